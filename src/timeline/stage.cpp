@@ -1,0 +1,119 @@
+#include "timeline/stage.h"
+
+#include <utility>
+
+#include "timeline/hit_test.h"
+
+namespace tarsel {
+namespace {
+
+/// Adds a clip's pictures to the drawing. `inherited` carries what its ancestors contribute.
+void draw(const Clip& clip, DrawCommand inherited, Drawing& drawing) {
+    if (!clip.visible || clip.pose.alpha <= 0) return;
+    if (const auto mask = clip.mask())
+        inherited.mask = inherited.mask.intersected(inherited.toStage.apply(*mask));
+    inherited.toStage = inherited.toStage * clip.pose.matrix();
+    inherited.alpha *= clip.pose.alpha;
+    if (clip.glow) inherited.glow = clip.glow;
+
+    const Symbol& symbol = clip.symbol();
+    if (symbol.picture) {
+        if (inherited.toStage.apply(symbol.picture->box).intersected(inherited.mask).empty()) return;
+        drawing.emplace_back(inherited).what = &*symbol.picture;
+    } else if (symbol.text && !clip.text().empty() && !inherited.mask.empty()) {
+        drawing.emplace_back(inherited).what = Text{clip.text(), symbol.text->style};
+    }
+    for (const auto& child : clip.children()) draw(*child, inherited, drawing);
+}
+
+}  // namespace
+
+Stage::Stage(ArtLibrary& art, Random random)
+    : art_(art),
+      random_(std::move(random)),
+      root_(std::make_shared<Clip>(*this, nothing_, "", nullptr, nullptr)) {}
+
+void Stage::dispatch(const Action& action) {
+    if (dispatching_) return action();
+    dispatching_ = true;
+    try {
+        action();
+        while (root_->pendingInside_) root_->runPendingScripts();
+    } catch (...) {
+        dispatching_ = false;
+        throw;
+    }
+    dispatching_ = false;
+
+    std::erase_if(watchers_, [](const Watcher& watcher) { return !watcher.owner; });
+    for (const Watcher& watcher : watchers_) watcher.action();
+    removed_.clear();
+}
+
+void Stage::watch(Clip& owner, Action watcher) {
+    watchers_.push_back({owner, std::move(watcher)});
+}
+
+void Stage::advanceTo(Time time) {
+    while (const auto action = scheduler_.step(time)) dispatch(*action);
+}
+
+bool Stage::tweening() const {
+    return scheduler_.any([](const Job& job) { return static_cast<bool>(job.follow); });
+}
+
+Clip* Stage::pointAt(Point point) {
+    pointer_ = point;
+    return clipAt(*root_, point);
+}
+
+void Stage::press(Point point) {
+    Clip* target = pointAt(point);
+    pressed_ = target ? ClipRef{*target} : ClipRef{};
+    deliver(Pointer::Press, target);
+}
+
+void Stage::move(Point point) {
+    deliver(Pointer::Move, pointAt(point));
+}
+
+void Stage::release(Point point) {
+    const ClipRef pressed = std::exchange(pressed_, {});
+    Clip* target = pointAt(point);
+    const bool click = target == pressed.get();
+    deliver(Pointer::Release, target);
+    if (click) deliver(Pointer::Click, pressed.get());
+}
+
+void Stage::deliver(Pointer event, Clip* target) {
+    // The route is fixed first, so that a handler added on the way does not hear this event.
+    std::vector<std::pair<Clip*, std::shared_ptr<Clip::Handler>>> route;
+    for (Clip* clip = target; clip; clip = clip->parent()) {
+        for (const auto& handler : clip->handlers_) {
+            if (handler->event == event) route.emplace_back(clip, handler);
+        }
+    }
+    if (route.empty()) return;
+    dispatch([&route] {
+        for (const auto& [clip, handler] : route) {
+            if (clip->removed() || !handler->registered) continue;
+            const Action action = handler->action;  // A copy, because it may replace itself.
+            action();
+        }
+    });
+}
+
+bool Stage::handCursor() const {
+    for (const Clip* clip = clipAt(*root_, pointer_); clip; clip = clip->parent()) {
+        if (clip->handCursor) return true;
+    }
+    return false;
+}
+
+Drawing Stage::drawing() const {
+    Drawing drawing;
+    draw(*root_, {}, drawing);
+    return drawing;
+}
+
+}  // namespace tarsel

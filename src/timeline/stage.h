@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "timeline/clip.h"
+
+namespace tarsel {
+
+/// Draws a uniform number in [0, 1).
+using Random = std::function<double()>;
+
+/// The display tree with its clock and its pointer. Time and input are handed in; a drawing comes out.
+///
+/// Each pointer event and each timer is one dispatch. When a dispatch ends, clips that it made have run
+/// their first scripts, and clips that it removed are destroyed.
+class Stage {
+public:
+    Stage(ArtLibrary& art, Random random);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    /// An empty clip that holds everything else.
+    Clip& root() const { return *root_; }
+    ArtLibrary& art() const { return art_; }
+    double random() const { return random_(); }
+
+    /// Runs code from outside (start-up, a device event) as a dispatch.
+    void dispatch(const Action& action);
+    /// Calls `watcher` after every dispatch, for as long as `owner` is on the stage.
+    void watch(Clip& owner, Action watcher);
+
+    Time now() const { return scheduler_.now(); }
+    /// Runs all that falls due up to that time, in order.
+    void advanceTo(Time time);
+    /// When the next timer or frame is due; nothing if the stage can sleep until the next event.
+    std::optional<Time> nextDue() const { return scheduler_.nextDue(); }
+    /// Whether a tween runs, so that the stage should be advanced at the display's rate.
+    bool tweening() const;
+
+    void press(Point point);
+    void move(Point point);
+    void release(Point point);
+    Point pointer() const { return pointer_; }
+    /// Whether the pointer is over something that shows the hand cursor.
+    bool handCursor() const;
+
+    Drawing drawing() const;
+
+private:
+    friend class Clip;
+
+    struct Watcher {
+        ClipRef owner;
+        Action action;
+    };
+
+    Clip* pointAt(Point point);
+    void deliver(Pointer event, Clip* target);
+
+    ArtLibrary& art_;
+    Random random_;
+    Scheduler scheduler_;
+    Symbol nothing_;
+    std::shared_ptr<Clip> root_;
+    std::vector<std::shared_ptr<Clip>> removed_;
+    std::vector<Watcher> watchers_;
+    bool dispatching_ = false;
+    Point pointer_;
+    ClipRef pressed_;
+};
+
+}  // namespace tarsel
