@@ -1,0 +1,59 @@
+#pragma once
+
+#include "runtime/close_ups.h"
+#include "runtime/episode_document.h"
+#include "runtime/inventory.h"
+#include "runtime/item_use.h"
+#include "runtime/item_window.h"
+#include "runtime/library.h"
+
+namespace tarsel {
+
+/// The main game clip: one frame for each room, and the parts of the engine that work on them.
+/// It is attached to its clip, so all that it has under way ends when the document leaves its game frame.
+class GameClip {
+public:
+    /// The library class of its art.
+    static constexpr std::string_view className = "GameClip";
+
+    GameClip(Clip& gameClip, EpisodeDocument& episodeDocument);
+    GameClip(const GameClip&) = delete;
+    GameClip& operator=(const GameClip&) = delete;
+
+    Clip& clip;
+    EpisodeDocument& document;
+    StateStore& state;
+
+    CloseUps closeUps{*this};
+    Inventory inventory{*this};
+    ItemWindow window{*this};
+    ItemUse itemUse{*this};
+
+    /// The clip of the room on show.
+    Clip& room() const { return *state.ZoomClip; }
+    Clip& hotspot(Hotspot hotspot) const { return room().child("mv", hotspot.number); }
+    /// Lies over the room and under the inventory; a room may add clips of its own to it.
+    Clip& overlay() const { return clip.child("overlay"); }
+
+    /// Closes any close-up and shows another room: `SetMcCallFun1` and its kin.
+    void leaveFor(Room room);
+    /// Shows the arrows that fit the room and the open close-up.
+    void BtnVisible_Fun();
+    /// Input is off for a while; then it comes back and `action` runs.
+    void pause(Time delay, Action action);
+    void runHook(const RoomHooks::Hook& hook);
+    /// Disarms the inventory and shows the end page.
+    void endEpisode();
+
+private:
+    void enterRoom(Room room);
+    /// The set-up: runs on the first entry, and on every entry of the first room.
+    void CommonFun(Room room);
+    void showRoom(Room room);
+    void Left_btnFun();
+
+    Library commonClips_;
+    bool Init = false;  ///< The set-up has run.
+};
+
+}  // namespace tarsel
