@@ -103,13 +103,13 @@ struct Animation {
 struct Door {
     Frame at = 1;
     std::string_view child = "door";
-    std::optional<Flag> opened;        ///< Set by the tap. While it is set, the door stands open.
-    Condition openWhen = never();      ///< It also stands open while this holds.
-    Condition needs;                   ///< Without this, a tap only has the effect `refused`.
+    std::optional<Flag> opened;    ///< Set by the tap. While it is set, the door stands open.
+    Condition openWhen = never();  ///< It also stands open while this holds.
+    Condition needs;               ///< Without this, a tap only has the effect `refused`.
     Effect refused;
-    Effect then;                       ///< What else the tap does, before the clip moves.
+    Effect then;  ///< What else the tap does, before the clip moves.
     Move opensTo = "b2";
-    std::optional<Frame> result;       ///< Where an open door leads at once, if not to `opensTo`.
+    std::optional<Frame> result;  ///< Where an open door leads at once, if not to `opensTo`.
 
     void bind(Scene& scene) const;
 };

@@ -13,8 +13,8 @@ namespace tarsel {
 struct Latch {
     Condition clue;  ///< A right setting opens nothing until this holds.
     std::optional<Flag> solved;
-    Effect then;             ///< At the moment of solving, such as retiring the clue.
-    Time delay = lockDelay;  ///< Input is off this long; then...
+    Effect then;                  ///< At the moment of solving, such as retiring the clue.
+    Time delay = lockDelay;       ///< Input is off this long; then...
     std::optional<Move> opensTo;  ///< ...the clip goes here...
     Effect afterwards;            ///< ...and this happens.
     std::optional<Frame> result;  ///< Where a solved lock leads at once, if not to `opensTo`.

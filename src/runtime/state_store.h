@@ -15,12 +15,12 @@ namespace tarsel {
 struct Progress {
     Progress();
 
-    Marks<Flag> HitProcessArr;    ///< The progress flags.
-    Marks<Hotspot> CompleteArr;   ///< Hotspots that do not open: finished, or still locked.
-    Marks<Inner> ICompleteArr;    ///< The same for inner close-ups.
-    Marks<Item> objectTakeArr;    ///< Items taken. For a counted item: held just now.
-    Marks<Rung> LadderArr;        ///< Rungs placed.
-    Marks<Room> LevelSelectArr;   ///< Rooms whose way has been opened.
+    Marks<Flag> HitProcessArr;   ///< The progress flags.
+    Marks<Hotspot> CompleteArr;  ///< Hotspots that do not open: finished, or still locked.
+    Marks<Inner> ICompleteArr;   ///< The same for inner close-ups.
+    Marks<Item> objectTakeArr;   ///< Items taken. For a counted item: held just now.
+    Marks<Rung> LadderArr;       ///< Rungs placed.
+    Marks<Room> LevelSelectArr;  ///< Rooms whose way has been opened.
     int LadderCount = 0;
 
     /// `wheel1Num` and its kin: whether a part has been picked up.
@@ -31,13 +31,13 @@ struct Progress {
     std::array<int, countedKindCount> counts{};
 
     // Where the player stands.
-    int lastFrame = 0;  ///< The document's frame for continue.
-    int subFrame = 0;   ///< The room on show.
-    int cframe = 1;     ///< The room in which a close-up was last opened.
-    int TopCount = 0;   ///< The number of the open close-up, or 0.
-    int TopCount1 = 0;  ///< The number of the open inner close-up, or 0.
-    int idNum = 0;      ///< The open close-up's child index before it was raised.
-    int idNum1 = 0;     ///< The same for the open inner close-up.
+    int lastFrame = 0;               ///< The document's frame for continue.
+    int subFrame = 0;                ///< The room on show.
+    int cframe = 1;                  ///< The room in which a close-up was last opened.
+    int TopCount = 0;                ///< The number of the open close-up, or 0.
+    int TopCount1 = 0;               ///< The number of the open inner close-up, or 0.
+    int idNum = 0;                   ///< The open close-up's child index before it was raised.
+    int idNum1 = 0;                  ///< The same for the open inner close-up.
     int minNum = 0, maxNum = 0;      ///< The room's hotspots.
     int InminNum = 0, InmaxNum = 0;  ///< Its second run of hotspots, where it has one.
     int IminNum = 0, ImaxNum = 0;    ///< The inner close-ups of the open close-up.

@@ -157,11 +157,11 @@ public:
         attachments_.emplace_back(object);
         return *object;
     }
-    /// The object of that type attached to the clip, or null.
+    /// The object of that type that was attached last, or null.
     template <class T>
     T* attached() const {
-        for (const std::any& attachment : attachments_) {
-            if (const auto* object = std::any_cast<std::shared_ptr<T>>(&attachment)) return object->get();
+        for (auto attachment = attachments_.rbegin(); attachment != attachments_.rend(); ++attachment) {
+            if (const auto* object = std::any_cast<std::shared_ptr<T>>(&*attachment)) return object->get();
         }
         return nullptr;
     }
