@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/local_store.h"
+#include "platform/sounds.h"
+#include "runtime/episode_document.h"
+#include "shell/settings.h"
+#include "timeline/stage.h"
+
+namespace tarsel {
+
+/// What the app needs of the machine. All of it must outlive the app.
+struct Device {
+    Sounds& sounds;
+    LocalStores& stores;
+    Network& network;
+    Lifecycle& lifecycle;
+    Browser& browser;
+    Trace& trace;
+};
+
+/// One run of the game: the stage, and all that lasts until it quits. It starts on the intro.
+class App {
+public:
+    App(Device device, ArtLibrary& art, Random random, Settings settings, std::vector<Episode> episodes);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    /// Time and pointer events go in here, and the drawing comes out.
+    Stage& stage() { return stage_; }
+    const Stage& stage() const { return stage_; }
+    /// The host sends `Launch` once, after making the app.
+    void handle(DeviceEvent event);
+
+    /// The hosted episode, or null.
+    EpisodeDocument* episode() const;
+    /// What a save would write just now; empty unless a game is in progress.
+    Record savedGame() const;
+    /// The page on show: "intro", "home", "preselect", "select" or "loading", or the hosted episode's
+    /// "title", "playpage", "main" or "finalpages".
+    std::string_view page() const;
+
+private:
+    Stage stage_;
+};
+
+}  // namespace tarsel
