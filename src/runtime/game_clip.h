@@ -29,6 +29,9 @@ public:
     ItemWindow window{*this};
     ItemUse itemUse{*this};
 
+    Room roomOnShow() const { return Room{clip.frame()}; }
+    /// Only the episode's own room can be played. The others are shown dimmed and still.
+    bool inOwnRoom() const { return roomOnShow() == document.episode.room; }
     /// The clip of the room on show.
     Clip& room() const { return *state.ZoomClip; }
     Clip& hotspot(Hotspot hotspot) const { return room().child("mv", hotspot.number); }
@@ -46,10 +49,10 @@ public:
     void endEpisode();
 
 private:
-    void enterRoom(Room room);
+    void enterRoom();
     /// The set-up: runs on the first entry, and on every entry of the first room.
-    void CommonFun(Room room);
-    void showRoom(Room room);
+    void CommonFun();
+    void showRoom();
     void Left_btnFun();
 
     Library commonClips_;

@@ -55,6 +55,7 @@ private:
     void showNoneSelected();
     void ArrangeFun();
     void SameObjectFun();
+    void liftFrom(Clip& source);
     Clip& launch(Item item);
     void zoomfun1(Item item);
     void guardRemoval();

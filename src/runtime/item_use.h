@@ -6,6 +6,7 @@
 namespace tarsel {
 
 class GameClip;
+struct Place;
 struct StateStore;
 struct SlotRun;
 struct UseRule;
@@ -26,13 +27,12 @@ public:
     void hitfunscheck();
 
 private:
-    bool reaches(const UseRule& rule) const;
-    Clip* waitingTarget(const UseRule& rule) const;
+    Clip* viewOf(const Place& place) const;
+    bool tryRule(const UseRule& rule);
     void apply(const UseRule& rule, Clip& target);
     void placePart(const CountedKind& kind, Clip& target);
     void completeIfFull(const CountedKind& kind, Clip& target);
-    void checkSlots(const SlotRun& run, Clip& target);
-    bool allSet(Flag first, int count) const;
+    void fillSlot(const SlotRun& run, Item item, Clip& target);
 
     GameClip& game_;
     StateStore& state_;

@@ -44,6 +44,13 @@ class Marks {
 public:
     bool& operator[](Number n) { return marks_.at(n.number - 1); }
     bool operator[](Number n) const { return marks_.at(n.number - 1); }
+    /// Whether a whole run of consecutive numbers is marked.
+    bool all(Number first, int count) const {
+        for (int k = 0; k < count; ++k) {
+            if (!(*this)[first + k]) return false;
+        }
+        return true;
+    }
     bool operator==(const Marks&) const = default;
 
 private:
