@@ -11,7 +11,8 @@ Assets Assets::find() {
     for (const auto& root : {built, installed}) {
         if (is_directory(root)) return {root};
     }
-    throw std::runtime_error("the game's assets are missing from " + built.string() + " and " + installed.string());
+    throw std::runtime_error("the game's assets are missing from " + built.string() + " and " +
+                             installed.string());
 }
 
 }  // namespace tarsel

@@ -41,7 +41,8 @@ std::optional<std::string> FileSystem::read(const Path& file) {
     const OpenFile open(file, O_RDONLY);
     std::string bytes;
     std::array<char, 1 << 14> block;
-    while (const auto count = checked([&] { return ::read(open.descriptor(), block.data(), block.size()); })) {
+    while (const auto count =
+               checked([&] { return ::read(open.descriptor(), block.data(), block.size()); })) {
         bytes.append(block.data(), count);
     }
     return bytes;

@@ -33,7 +33,8 @@ bool decode(const Json& json, StoredValue& stored, int depth) {
         stored.value = json.get<bool>();
     } else if (json.is_number_integer()) {
         stored.value = json.get<std::int64_t>();
-        return !json.is_number_unsigned() || json.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max();
+        return !json.is_number_unsigned() ||
+               json.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max();
     } else if (json.is_number_float()) {
         stored.value = json.get<double>();
     } else if (json.is_string()) {

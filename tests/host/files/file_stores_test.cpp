@@ -79,8 +79,9 @@ protected:
 
 TEST_F(FileStoresTest, KeepsEveryKindOfValueFromAFlushUntilAClear) {
     FileStores fresh(folder.path() / "not/there/yet", errors);
-    const Record record{{"nothing", {}},     {"flag", {true}},       {"whole", {-7}},
-                        {"real", {2.0}},     {"text", {"\"é\"\n"}}, {"list", {StoredValue::List{{1}, {}, {StoredValue::List{}}}}}};
+    const Record record{{"nothing", {}},       {"flag", {true}},
+                        {"whole", {-7}},       {"real", {2.0}},
+                        {"text", {"\"é\"\n"}}, {"list", {StoredValue::List{{1}, {}, {StoredValue::List{}}}}}};
     const auto store = fresh.open("game");
     for (const auto& [key, value] : record) store->write(key, value);
     EXPECT_TRUE(fresh.open("game")->contents().empty());

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "host/canvas/layers.h"
+
+namespace tarsel {
+
+/// Draws the stage into an image in memory. The window shows that image and the tools save it, so a
+/// screenshot is what a player sees.
+///
+/// It draws only where a drawing differs from the one before. Pictures must outlive the canvas.
+class ImageCanvas : public Canvas {
+public:
+    /// `fonts` is the folder of the font files; `ground` shows where nothing is drawn.
+    explicit ImageCanvas(std::filesystem::path fonts, Colour ground = {});
+
+    /// Stretches the stage over that many pixels from the next drawing on. It starts at the stage's size.
+    void resize(int width, int height);
+    /// The same, at `scale` pixels to the stage unit.
+    void setScale(double scale);
+    /// Throws ArtError when a picture or a font cannot be read.
+    void draw(const Drawing& drawing) override;
+
+    const Image& image() const { return image_; }
+    /// The areas of the image that the last drawing changed.
+    const std::vector<Area>& changed() const { return changed_; }
+    /// How much memory the pictures that it keeps at hand take.
+    std::size_t cachedBytes() const { return sprites_.bytes(); }
+
+private:
+    void paint(const Area& area);
+
+    Sprites sprites_;
+    Pixel ground_;
+    Image image_;
+    bool painted_ = false;
+    std::vector<Layer> layers_;
+    std::vector<Area> changed_;
+};
+
+}  // namespace tarsel

@@ -1,0 +1,162 @@
+#include "host/canvas/resample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tarsel {
+namespace {
+
+/// Weights are in 256ths, so that a weighted sum of channels fits in 16 bits.
+constexpr int wholeWeight = 256;
+/// Interpolating between four neighbours looks jagged once a pixel spans more of the source than this.
+constexpr double densestForTurning = 1.6;
+
+/// A pixel with 16 bits for each channel: one multiplication weighs all four.
+using Wide = std::uint64_t;
+constexpr Wide lowBytes = 0x00ff00ff00ff00ff;
+constexpr Wide halves = 0x0080008000800080;
+
+Wide widen(Pixel pixel) {
+    return (pixel | Wide{pixel} << 24) & lowBytes;
+}
+
+/// Divides a weighted sum by the whole weight.
+Wide settle(Wide sum) {
+    return (sum + halves) >> 8 & lowBytes;
+}
+
+Pixel narrow(Wide wide) {
+    return static_cast<Pixel>(wide | wide >> 24);
+}
+
+/// For each target pixel along one axis, the run of source pixels that it averages.
+struct Filter {
+    int taps = 0;
+    std::vector<int> first;
+    std::vector<std::uint16_t> weights;  ///< `taps` for each target pixel.
+};
+
+/// Source pixel `s` begins at `offset + scale * s`. Each target pixel takes the mean of the source under it,
+/// over at least one source pixel, which is plain interpolation where the source is enlarged.
+Filter makeFilter(double scale, double offset, int sourceSize, int from, int count, bool hardEdges) {
+    const double reach = std::max(1.0, 1 / std::abs(scale));
+    const double start = std::min(offset, offset + scale * sourceSize);
+    const double end = std::max(offset, offset + scale * sourceSize);
+    Filter filter{.taps = static_cast<int>(std::min<double>(std::ceil(reach) + 1, sourceSize))};
+    for (int target = from; target < from + count; ++target) {
+        const double centre = (target + 0.5 - offset) / scale;
+        const double low = std::clamp(centre - reach / 2, 0.0, sourceSize - 1.0);
+        const double high = std::clamp(centre + reach / 2, 1.0, static_cast<double>(sourceSize));
+        const double covered = std::min(target + 1.0, end) - std::max<double>(target, start);
+        const double total = wholeWeight * (hardEdges ? 1 : std::clamp(covered, 0.0, 1.0));
+        // Rounding the running sum, and not each weight, keeps the total exact.
+        const auto weightBelow = [&](int edge) {
+            return std::lround(total * std::clamp((edge - low) / (high - low), 0.0, 1.0));
+        };
+        const int first =
+            filter.first.emplace_back(std::min(static_cast<int>(low), sourceSize - filter.taps));
+        for (int source = first; source < first + filter.taps; ++source) {
+            filter.weights.push_back(
+                static_cast<std::uint16_t>(weightBelow(source + 1) - weightBelow(source)));
+        }
+    }
+    return filter;
+}
+
+/// Averages the rows of the source that lie under one row of the target.
+void mixRows(const Image& source, const Filter& down, int row, int left, std::vector<Wide>& mixed) {
+    // Two channels at a time in 16-bit steps, which the compiler turns into vector instructions.
+    constexpr std::size_t run = 256;
+    for (std::size_t done = 0; done < mixed.size(); done += run) {
+        const std::size_t count = std::min(run, mixed.size() - done);
+        Pixel blueRed[run] = {};
+        Pixel greenAlpha[run] = {};
+        for (int tap = 0; tap < down.taps; ++tap) {
+            const Pixel weight = down.weights[row * down.taps + tap];
+            if (weight == 0) continue;
+            const Pixel* pixels = source.at(left, down.first[row] + tap) + done;
+            for (std::size_t x = 0; x < count; ++x) {
+                blueRed[x] += (pixels[x] & 0x00ff00ff) * weight;
+                greenAlpha[x] += (pixels[x] >> 8 & 0x00ff00ff) * weight;
+            }
+        }
+        for (std::size_t x = 0; x < count; ++x)
+            mixed[done + x] = settle(blueRed[x] | Wide{greenAlpha[x]} << 32);
+    }
+}
+
+Image stretch(const Image& source, const Matrix& map, const Area& area, bool hardEdges) {
+    const Filter across = makeFilter(map.a, map.e, source.area().w, area.x, area.w, hardEdges);
+    const Filter down = makeFilter(map.d, map.f, source.area().h, area.y, area.h, hardEdges);
+    const auto [left, last] = std::ranges::minmax(across.first);
+    const int taps = across.taps;
+
+    Image target(area);
+    std::vector<Wide> mixed(last + taps - left);
+    for (int row = 0; row < area.h; ++row) {
+        mixRows(source, down, row, left, mixed);
+        Pixel* out = target.at(area.x, area.y + row);
+        const std::uint16_t* weight = across.weights.data();
+        for (const int first : across.first) {
+            Wide sum = 0;
+            for (int tap = 0; tap < taps; ++tap) sum += mixed[first - left + tap] * *weight++;
+            *out++ = narrow(settle(sum));
+        }
+    }
+    return target;
+}
+
+/// The colour at a point given in 256ths of a pixel from the centre of the source's first pixel.
+Pixel interpolate(const Image& source, int fineX, int fineY) {
+    const int x = fineX >> 8;
+    const int y = fineY >> 8;
+    const auto pixel = [&source](int px, int py) {
+        const bool inside = px >= 0 && py >= 0 && px < source.area().w && py < source.area().h;
+        return inside ? widen(*source.at(px, py)) : 0;
+    };
+    const auto between = [](Wide a, Wide b, int part) { return settle(a * (wholeWeight - part) + b * part); };
+    return narrow(between(between(pixel(x, y), pixel(x + 1, y), fineX & 0xff),
+                          between(pixel(x, y + 1), pixel(x + 1, y + 1), fineX & 0xff), fineY & 0xff));
+}
+
+Image turn(const Image& source, const Matrix& map, const Area& area) {
+    const Matrix back = map.inverse();
+    // One pixel of margin, so that the edges fade out smoothly and no coordinate is negative.
+    const Rect reach{0, 0, source.area().w + 1.0, source.area().h + 1.0};
+    Image target(area);
+    for (int y = area.y; y < area.bottom(); ++y) {
+        Point point = back.apply(Point{area.x + 0.5, y + 0.5}) + Point{0.5, 0.5};
+        Pixel* out = target.at(area.x, y);
+        for (int x = 0; x < area.w; ++x, point = point + Point{back.a, back.b}) {
+            const auto fine = [](double value) {
+                return static_cast<int>(value * wholeWeight) - wholeWeight;
+            };
+            out[x] = reach.contains(point) ? interpolate(source, fine(point.x), fine(point.y)) : 0;
+        }
+    }
+    return target;
+}
+
+Image shrinkAndTurn(const Image& source, const Matrix& map, const Area& area) {
+    const auto needed = [](int size, double scale) {
+        return static_cast<int>(std::clamp<double>(std::ceil(size * scale * densestForTurning), 1, size));
+    };
+    const Area& whole = source.area();
+    const Area less{0, 0, needed(whole.w, std::hypot(map.a, map.b)),
+                    needed(whole.h, std::hypot(map.c, map.d))};
+    if (less == whole) return turn(source, map, area);
+    const Matrix shrink{.a = static_cast<double>(less.w) / whole.w,
+                        .d = static_cast<double>(less.h) / whole.h};
+    return turn(stretch(source, shrink, less, true), map * shrink.inverse(), area);
+}
+
+}  // namespace
+
+Image resample(const Original& original, const Matrix& toPixels, const Area& area) {
+    const auto& [image, box, opaque] = original;
+    const Matrix map = toPixels * Matrix{box.w / image.area().w, 0, 0, box.h / image.area().h, box.x, box.y};
+    return upright(map) ? stretch(image, map, area, opaque) : shrinkAndTurn(image, map, area);
+}
+
+}  // namespace tarsel
