@@ -6,29 +6,25 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/device.h"
-#include "platform/local_store.h"
-#include "platform/sounds.h"
+#include "platform/services.h"
 #include "runtime/episode_document.h"
+#include "shell/device.h"
+#include "shell/house/house_services.h"
+#include "shell/my_var.h"
 #include "shell/settings.h"
 #include "timeline/stage.h"
 
 namespace tarsel {
 
-/// What the app needs of the machine. All of it must outlive the app.
-struct Device {
-    Sounds& sounds;
-    LocalStores& stores;
-    Network& network;
-    Lifecycle& lifecycle;
-    Browser& browser;
-    Trace& trace;
-};
+class Ads;
+
+using ServiceMaker = std::function<Services(Stage&, const Device&, const Settings&)>;
 
 /// One run of the game: the stage, and all that lasts until it quits. It starts on the intro.
 class App {
 public:
-    App(Device device, ArtLibrary& art, Random random, Settings settings, std::vector<Episode> episodes);
+    App(Device device, ArtLibrary& art, Random random, Settings settings, std::vector<Episode> episodes,
+        const ServiceMaker& makeServices = houseServices);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     ~App();
@@ -48,7 +44,13 @@ public:
     std::string_view page() const;
 
 private:
+    Settings settings_;
+    std::vector<Episode> episodes_;
+    MyVar myVar_;
+    std::array<StateStore, Room::last> stateStores_;
     Stage stage_;
+    Services services_;
+    std::unique_ptr<Ads> ads_;
 };
 
 }  // namespace tarsel
