@@ -26,10 +26,10 @@ EpisodeDocument::EpisodeDocument(Clip& clip, const Episode& episode, StateStore&
                                  Sounds& sounds)
     : clip(clip), episode(episode), state(state), host_(host), sounds_(sounds) {
     clip.setClassBinder([this](Clip& child, std::string_view className) { bindClass(child, className); });
-    clip.onFrame(page::title, [this] { enterTitlePage(); });
-    clip.onFrame(page::play, [this] { host_.ListenerFun(); });
-    clip.onFrame(page::game, [this] { enterGameFrame(); });
-    clip.onFrame(page::end, [this] { enterEndPage(); });
+    clip.onFrame(document_page::title, [this] { enterTitlePage(); });
+    clip.onFrame(document_page::play, [this] { host_.ListenerFun(); });
+    clip.onFrame(document_page::game, [this] { enterGameFrame(); });
+    clip.onFrame(document_page::end, [this] { enterEndPage(); });
     clip.stage().watch(clip, [this] {
         if (once && atRest()) lastAtRest_ = present();
     });
@@ -62,12 +62,12 @@ void EpisodeDocument::playNow1() {
     state.so->clear();
     gametimeStart = true;
     host_.newGameStarted();
-    clip.gotoAndStop(page::game);
+    clip.gotoAndStop(document_page::game);
 }
 
 void EpisodeDocument::enterGameFrame() {
-    state.lastFrame = page::game;
-    state.so->write("lastFrame", {std::int64_t{page::game}});
+    state.lastFrame = document_page::game;
+    state.so->write("lastFrame", {std::int64_t{document_page::game}});
     // A game that has just been started or loaded is at rest, whatever its room then sets going.
     lastAtRest_ = present();
     lastAtRest_.store.subFrame = episode.room.number;
@@ -95,7 +95,7 @@ void EpisodeDocument::enterEndPage() {
 
 void EpisodeDocument::playNow() {
     gametimeStart = false;
-    clip.gotoAndStop(page::play);
+    clip.gotoAndStop(document_page::play);
 }
 
 void EpisodeDocument::FinResetFun1() {
@@ -128,7 +128,7 @@ void EpisodeDocument::BgonFun() {
 
 bool EpisodeDocument::canContinue() {
     try {
-        return fromRecord(state.so->contents()).store.lastFrame == page::game;
+        return fromRecord(state.so->contents()).store.lastFrame == document_page::game;
     } catch (const DamagedSave& damage) {
         state.so->setAside(damage.what());
         return false;

@@ -45,8 +45,9 @@ bool readWhole(const StoredValue& stored, int least, int most, int& number) {
 }
 
 Codec number(int& member, int least, int most) {
-    return {[&member] { return whole(member); },
-            [&member, least, most](const StoredValue& stored) { return readWhole(stored, least, most, member); }};
+    return {
+        [&member] { return whole(member); },
+        [&member, least, most](const StoredValue& stored) { return readWhole(stored, least, most, member); }};
 }
 
 /// One of a numbering, or 0 for none.
@@ -162,7 +163,7 @@ std::vector<Field> fieldsOf(SavedGame& game) {
         {"LevelSelectArr", table(store.LevelSelectArr, Spelling::Digits)},
         {"LadderCount", numberOf<Rung>(store.LadderCount)},
 
-        {"lastFrame", number(store.lastFrame, page::game, page::game)},
+        {"lastFrame", number(store.lastFrame, document_page::game, document_page::game)},
         {"subFrame", numberOf<Room>(store.subFrame)},
         {"cframe", number(store.cframe, 1, Room::last)},
         {"TopCount", numberOf<Hotspot>(store.TopCount)},
@@ -206,9 +207,9 @@ std::vector<Field> fieldsOf(SavedGame& game) {
         fields.push_back({key, fixed(whole(0))});
     }
     // Clips, sounds and timers never outlive their run, and the three texts are never set.
-    for (const char* key : {"MClip", "IMClip", "CClip", "ZoomClip", "IZoomClip", "objectTakeClip", "TempMClip",
-                            "anothermov", "sizingMc", "dummymovieclip", "bgSndObj", "subSoundObj", "gid",
-                            "cleartimer", "min", "sec", "pFrame"}) {
+    for (const char* key : {"MClip", "IMClip", "CClip", "ZoomClip", "IZoomClip", "objectTakeClip",
+                            "TempMClip", "anothermov", "sizingMc", "dummymovieclip", "bgSndObj",
+                            "subSoundObj", "gid", "cleartimer", "min", "sec", "pFrame"}) {
         fields.push_back({key, fixed({})});
     }
     return fields;

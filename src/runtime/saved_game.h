@@ -10,12 +10,12 @@
 namespace tarsel {
 
 /// The pages of an episode document, by their frames.
-namespace page {
+namespace document_page {
 inline constexpr int title = 2;
 inline constexpr int play = 3;
 inline constexpr int game = 4;
 inline constexpr int end = 5;
-}  // namespace page
+}  // namespace document_page
 
 /// Where the countdown starts, and starts again.
 inline constexpr double countdownSeconds = 480;

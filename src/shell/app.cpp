@@ -35,7 +35,7 @@ Record App::savedGame() const {
 
 std::string_view App::page() const {
     if (const EpisodeDocument* document = episode()) {
-        return document->clip.frame() == page::title ? "title" : document->clip.label();
+        return document->clip.frame() == document_page::title ? "title" : document->clip.label();
     }
     switch (ads_->clip.frame()) {
         case Ads::introPage: return "intro";

@@ -19,7 +19,8 @@ void BindingPass::ListenerFun() {
     bind("next_btns", [this] { nxtpage(); });
     bind("walk_btn", [this] { ads_.walkthrough.walk_fun(); });
     bind("nxtset", [this] { ads_.hosting.nxtset_fun(); });
-    bind("again_btn", [this] { ListenerFun(); }, Pointer::Press);
+    bind(
+        "again_btn", [this] { ListenerFun(); }, Pointer::Press);
     if (Clip* rate = pages.find("rateBtn")) ads_.rating.arm(*rate);
     // On its other frame the continue button is disabled.
     if (Clip* load = pages.find("loadbtn"); load && load->frame() == 1) load->arm([this] { loadbtn_fun(); });
@@ -32,7 +33,7 @@ void BindingPass::nxtpage() {
     episode.gametimeStart = true;
     ads_.timers.initAds();
     ads_.timers.startScore();
-    episode.clip.gotoAndStop(page::game);
+    episode.clip.gotoAndStop(document_page::game);
 }
 
 void BindingPass::loadbtn_fun() {

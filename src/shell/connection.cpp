@@ -54,7 +54,8 @@ void Connection::found() {
     if (!std::exchange(ads_.myVar.monVal, false) || !ads_.playInProgress()) return;
 
     EpisodeDocument& episode = *ads_.currentSWF;
-    if (episode.clip.frame() != page::game || episode.timedeactive || ads_.myVar.Hint_clicked) return;
+    if (episode.clip.frame() != document_page::game || episode.timedeactive || ads_.myVar.Hint_clicked)
+        return;
     episode.BgonFun();
     ads_.timers.resume();
 }

@@ -77,7 +77,7 @@ void Hosting::LoadCompleteFun() {
                                                ads_, ads_.device.sounds);
     // Taps pass through an episode whose input is off, and must find nothing beneath it.
     ads_.clip.child("lmc").visible = false;
-    ads_.currentSWF->clip.gotoAndStop(page::title);
+    ads_.currentSWF->clip.gotoAndStop(document_page::title);
 
     ads_.DisabledFunc();
     ads_.clip.after(inputBlock, [this] {

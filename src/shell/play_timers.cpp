@@ -17,7 +17,7 @@ constexpr int pointsPerTick = 7;
 void PlayTimers::setUp() {
     Clip& text = ads_.clip.child("SampTxt");
     text.stage().watch(text, [this, &text] {
-        text.visible = ads_.currentSWF && ads_.currentSWF->clip.frame() == page::game;
+        text.visible = ads_.currentSWF && ads_.currentSWF->clip.frame() == document_page::game;
         if (!text.visible) text.setText({});  // The next game must not open on this one's figure.
     });
 }
@@ -78,13 +78,13 @@ bool PlayTimers::counting() const {
 void PlayTimers::gametimer() {
     EpisodeDocument& episode = *ads_.currentSWF;
     ads_.ListenerFun();
-    if (episode.clip.frame() == page::end) episode.gid.cancel();
+    if (episode.clip.frame() == document_page::end) episode.gid.cancel();
     if (counting()) episode.score += pointsPerTick;
 }
 
 void PlayTimers::timerFun() {
     EpisodeDocument& episode = *ads_.currentSWF;
-    if (episode.clip.frame() == page::end) episode.tInt.cancel();
+    if (episode.clip.frame() == document_page::end) episode.tInt.cancel();
     if (!counting() || episode.gameStatus) return;
     episode.timeCnt -= 1;
     ads_.clip.child("SampTxt").setText(std::to_string(std::lround(episode.timeCnt)));
