@@ -3,15 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/easing.h"
 #include "timeline/scheduler.h"
 #include "timeline/symbol.h"
 
 namespace tarsel {
-
-enum class Ease { Linear, In, Out, InOut, SineIn, BounceOut };
-
-/// How far a move has come (0 to 1) when that share of its time has passed.
-double eased(Ease ease, double progress);
 
 /// A move of a clip from where it stands. What is left out stays as it is.
 struct Tween {
