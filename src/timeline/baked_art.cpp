@@ -29,23 +29,31 @@ Shape readShape(const json& leaf) {
         shape.cells.insert(shape.cells.end(), run.get<unsigned>(), solid);
         solid = !solid;
     }
-    require(shape.columns > 0 && std::ssize(shape.cells) == std::int64_t{shape.columns} * shape.rows, "a hit mask is cut short");
+    require(shape.columns > 0 && std::ssize(shape.cells) == std::int64_t{shape.columns} * shape.rows,
+            "a hit mask is cut short");
     return shape;
 }
 
 Text readText(const json& text) {
-    const auto channel = [&text](int shift) { return static_cast<std::uint8_t>(text.at("colour").get<int>() >> shift); };
+    const auto channel = [&text](int shift) {
+        return static_cast<std::uint8_t>(text.at("colour").get<int>() >> shift);
+    };
     const std::string anchor = text.at("anchor");
     return {text.at("words"),
             {.size = text.at("size"),
              .colour = {channel(16), channel(8), channel(0)},
-             .align = anchor == "middle" ? Align::Middle : anchor == "end" ? Align::End : Align::Start,
+             .align = anchor == "middle" ? Align::Middle
+                      : anchor == "end"  ? Align::End
+                                         : Align::Start,
              .bold = text.at("bold"),
              .italic = text.at("italic")}};
 }
 
 Placement readPlacement(const json& child, const Symbols& earlier) {
-    Placement placement{.name = child.value("name", ""), .file = child.value("file", ""), .poses = {}, .touchable = child.value("touchable", true)};
+    Placement placement{.name = child.value("name", ""),
+                        .file = child.value("file", ""),
+                        .poses = {},
+                        .touchable = child.value("touchable", true)};
     if (placement.file.empty()) placement.symbol = earlier.at(child.at("symbol"));
     for (const json& span : child.at("frames")) placement.frames.push_back({span.at(0), span.at(1)});
     for (const json& pose : child.at("poses")) {
@@ -63,7 +71,8 @@ Symbol readSymbol(const json& entry, const Symbols& earlier, const fs::path& ima
     if (entry.contains("box")) symbol.shape = readShape(entry);
     if (entry.contains("picture")) {
         const json& picture = entry["picture"];
-        symbol.picture = Picture{images.string(), picture.at("offset"), picture.at("size"), readRect(entry.at("box")), picture.at("opaque")};
+        symbol.picture = Picture{images.string(), picture.at("offset"), picture.at("size"),
+                                 readRect(entry.at("box")), picture.at("opaque")};
     }
     if (symbol.isLeaf()) return symbol;
 
@@ -85,9 +94,11 @@ std::shared_ptr<const Symbol> readFile(const fs::path& file) {
     try {
         const json baked = json::parse(stream);
         std::error_code missing;
-        if (fs::file_size(images, missing) != baked.at("imageBytes")) throw ArtError(images.string() + " is missing or cut short");
+        if (fs::file_size(images, missing) != baked.at("imageBytes"))
+            throw ArtError(images.string() + " is missing or cut short");
         Symbols symbols;
-        for (const json& entry : baked.at("symbols")) symbols.push_back(std::make_shared<Symbol>(readSymbol(entry, symbols, images)));
+        for (const json& entry : baked.at("symbols"))
+            symbols.push_back(std::make_shared<Symbol>(readSymbol(entry, symbols, images)));
         return symbols.at(baked.at("root"));
     } catch (const ArtError&) {
         throw;
@@ -100,7 +111,8 @@ std::shared_ptr<const Symbol> readFile(const fs::path& file) {
 
 const Symbol& BakedArt::symbol(std::string_view name) {
     auto known = symbols_.find(name);
-    if (known == symbols_.end()) known = symbols_.emplace(name, readFile(folder_ / (std::string{name} + ".json"))).first;
+    if (known == symbols_.end())
+        known = symbols_.emplace(name, readFile(folder_ / (std::string{name} + ".json"))).first;
     return *known->second;
 }
 

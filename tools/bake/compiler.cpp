@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "bake/motion.h"
 #include "bake/painter.h"
@@ -16,7 +17,8 @@ using nlohmann::json;
 
 /// Whether an element is more than a piece of a picture.
 bool shapesTimeline(const Element& element) {
-    for (const char* attribute : {"data-clip", "data-on", "data-tween", "data-tap", "data-mask", "data-text"}) {
+    for (const char* attribute :
+         {"data-clip", "data-on", "data-tween", "data-tap", "data-mask", "data-text"}) {
         if (element.has(attribute)) return true;
     }
     if (element.has("data-file")) throw MarkupError(element.where, "data-file needs data-clip");
@@ -26,13 +28,15 @@ bool shapesTimeline(const Element& element) {
 json poseOf(const Matrix& m, double alpha) {
     const double first = std::hypot(m.a, m.b);
     const double second = std::hypot(m.c, m.d);
-    if (std::abs(m.a * m.c + m.b * m.d) > 0.05 * first * second) throw BadValue("what moves, or is a clip, cannot be skewed");
+    if (std::abs(m.a * m.c + m.b * m.d) > 0.05 * first * second)
+        throw BadValue("what moves, or is a clip, cannot be skewed");
     const bool mirrored = m.a * m.d < m.b * m.c;
     const double scaleX = mirrored && m.a < 0 ? -first : first;
     const double scaleY = mirrored && m.a >= 0 ? -second : second;
     const double turn = first == 0 ? std::atan2(-m.c, m.d) : std::atan2(m.b / scaleX, m.a / scaleX);
     json pose;
-    for (const double value : {m.e, m.f, scaleX, scaleY, turn * 180 / std::numbers::pi, alpha}) pose.push_back(std::round(value * 1e4) / 1e4 + 0.0);
+    for (const double value : {m.e, m.f, scaleX, scaleY, turn * 180 / std::numbers::pi, alpha})
+        pose.push_back(std::round(value * 1e4) / 1e4 + 0.0);
     return pose;
 }
 
@@ -47,7 +51,9 @@ public:
     /// From here on, pictures are drawn in the present coordinates, enlarged by `zoom`.
     void startSpace(double zoom) {
         const Matrix enlarged{.a = zoom, .d = zoom};
-        const auto placesEffect = [](const Element& g) { return g.has("filter") || g.has("mask") || g.has("clip-path"); };
+        const auto placesEffect = [](const Element& g) {
+            return g.has("filter") || g.has("mask") || g.has("clip-path");
+        };
         if (std::ranges::any_of(groups_, placesEffect)) {
             outermost_ = enlarged * toSpace.inverse() * outermost_;
         } else {
@@ -114,7 +120,8 @@ public:
         for (const char* own : {"viewBox", "width", "height", "version"}) group.attributes.erase(own);
         around.enter(std::move(group));
         const int top = at(root, [&] { return clip(root, around, {}); });
-        return {{{"symbols", symbols_}, {"root", top}, {"imageBytes", painter_.images().size()}}, painter_.images()};
+        return {{{"symbols", symbols_}, {"root", top}, {"imageBytes", painter_.images().size()}},
+                painter_.images()};
     }
 
 private:
@@ -151,9 +158,13 @@ private:
         layer.onStage = outer.onStage;
         content(element, around, layer, draft);
         flush(draft);
-        return intern({{"class", element.get("data-class")}, {"frames", count}, {"labels", draft.timeline.labels},
-                       {"plays", element.has("data-play")}, {"loops", element.has("data-loop")},
-                       {"rate", toNumber(element.get("data-rate", "30"))}, {"children", draft.children}});
+        return intern({{"class", element.get("data-class")},
+                       {"frames", count},
+                       {"labels", draft.timeline.labels},
+                       {"plays", element.has("data-play")},
+                       {"loops", element.has("data-loop")},
+                       {"rate", toNumber(element.get("data-rate", "30"))},
+                       {"children", draft.children}});
     }
 
     void content(const Element& group, const Surroundings& around, Layer layer, Draft& draft) {
@@ -188,7 +199,9 @@ private:
 
         // A shape hands its transform to a group of its own, so that it can move like one.
         const bool isGroup = element.name == "g";
-        around.enter(isGroup ? Element{.name = "g", .attributes = element.attributes} : Element{.name = "g", .attributes = {{"transform", element.get("transform", "scale(1)")}}});
+        around.enter(isGroup ? Element{.name = "g", .attributes = element.attributes}
+                             : Element{.name = "g",
+                                       .attributes = {{"transform", element.get("transform", "scale(1)")}}});
         if (scaleOf(around.toSpace) == 0) throw BadValue("this is scaled to nothing");
         if (element.has("data-tween")) move(Motion{element, draft.timeline}, around, layer);
 
@@ -202,7 +215,8 @@ private:
             return place({{"symbol", intern(painter_.tapArea(around.wrap(svg)))}}, layer, draft);
         }
         if (isGroup) return content(element, around, layer, draft);
-        if (std::ranges::any_of(element.children, shapesTimeline)) throw BadValue("only a group can hold parts with frames of their own");
+        if (std::ranges::any_of(element.children, shapesTimeline))
+            throw BadValue("only a group can hold parts with frames of their own");
         draw(element, around.wrap(shape.xml()), layer, draft);
     }
 
@@ -210,10 +224,12 @@ private:
         const double zoom = scaleOf(around.toSpace);
         for (std::size_t k = 0; k < layer.frames.size(); ++k) {
             const int frame = static_cast<int>(k) + 1;
-            layer.motion[k] = layer.motion[k] * around.toSpace * motion.matrixAt(frame) * Matrix{.a = 1 / zoom, .d = 1 / zoom};
+            layer.motion[k] = layer.motion[k] * around.toSpace * motion.matrixAt(frame) *
+                              Matrix{.a = 1 / zoom, .d = 1 / zoom};
             layer.alpha[k] *= motion.alphaAt(frame);
         }
-        layer.onStage = layer.onStage && std::ranges::all_of(layer.motion, [](const Matrix& m) { return m == Matrix{}; });
+        layer.onStage =
+            layer.onStage && std::ranges::all_of(layer.motion, [](const Matrix& m) { return m == Matrix{}; });
         around.startSpace(zoom);
     }
 
@@ -224,10 +240,12 @@ private:
         for (double& alpha : layer.alpha) alpha *= opacity;
         json child{{"name", element.get("data-clip")}};
         if (element.has("data-file")) {
-            if (!element.children.empty() || element.has("data-class")) throw BadValue("the content and class of a data-file clip are its file's");
+            if (!element.children.empty() || element.has("data-class"))
+                throw BadValue("the content and class of a data-file clip are its file's");
             child["file"] = element.get("data-file");
         } else {
-            Layer inside{.scale = layer.scale * scaleOf(around.toSpace), .onStage = layer.onStage && around.toSpace == Matrix{}};
+            Layer inside{.scale = layer.scale * scaleOf(around.toSpace),
+                         .onStage = layer.onStage && around.toSpace == Matrix{}};
             around.startSpace(1);
             child["symbol"] = clip(element, around, inside);
         }
@@ -235,13 +253,18 @@ private:
     }
 
     void placeText(const Element& element, const Surroundings& around, Layer layer, Draft& draft) {
-        const auto style = [&](std::string_view name, std::string otherwise) { return element.get(name, around.inherited(name, std::move(otherwise))); };
+        const auto style = [&](std::string_view name, std::string otherwise) {
+            return element.get(name, around.inherited(name, std::move(otherwise)));
+        };
         const std::string fill = style("fill", "#000000");
-        if (fill.size() != 7 || fill.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) throw BadValue("a text field's fill is #rrggbb");
+        if (fill.size() != 7 || fill.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+            throw BadValue("a text field's fill is #rrggbb");
         const std::string weight = style("font-weight", "400");
         const json text{{"words", element.children.empty() ? "" : trimmed(element.children[0].words)},
-                        {"size", toNumber(style("font-size", "18"))}, {"colour", std::stoi(fill.substr(1), nullptr, 16)},
-                        {"anchor", style("text-anchor", "start")}, {"bold", weight == "bold" || weight == "700"},
+                        {"size", toNumber(style("font-size", "18"))},
+                        {"colour", std::stoi(fill.substr(1), nullptr, 16)},
+                        {"anchor", style("text-anchor", "start")},
+                        {"bold", weight == "bold" || weight == "700"},
                         {"italic", style("font-style", "") == "italic"}};
         const Matrix origin{.e = toNumber(element.get("x", "0")), .f = toNumber(element.get("y", "0"))};
         for (Matrix& motion : layer.motion) motion = motion * around.toSpace * origin;
@@ -274,7 +297,8 @@ private:
             spans.back().second = frame;
         }
         json poses;
-        for (int k = spans.front().first - 1; k < spans.back().second; ++k) poses.push_back(poseOf(layer.motion[k], layer.alpha[k]));
+        for (int k = spans.front().first - 1; k < spans.back().second; ++k)
+            poses.push_back(poseOf(layer.motion[k], layer.alpha[k]));
         while (poses.size() > 1 && poses.back() == poses[poses.size() - 2]) poses.erase(poses.size() - 1);
 
         child["frames"] = spans;
@@ -288,7 +312,8 @@ private:
         if (name.empty()) return;
         for (auto [other, end] = draft.named.equal_range(name); other != end; ++other) {
             for (std::size_t k = 0; k < frames.size(); ++k) {
-                if (frames[k] && other->second[k]) throw BadValue("frame " + std::to_string(k + 1) + " has two children named " + name);
+                if (frames[k] && other->second[k])
+                    throw BadValue("frame " + std::to_string(k + 1) + " has two children named " + name);
             }
         }
         draft.named.emplace(name, frames);

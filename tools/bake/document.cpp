@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "bake/expression.h"
 #include "bake/words.h"
@@ -30,11 +31,13 @@ bool isOnlyReferredTo(std::string_view name) {
 }
 
 bool isClipAttribute(std::string_view name) {
-    return isAmong(name, {"data-class", "data-frames", "data-labels", "data-play", "data-loop", "data-rate", "data-file"});
+    return isAmong(name, {"data-class", "data-frames", "data-labels", "data-play", "data-loop", "data-rate",
+                          "data-file"});
 }
 
 bool isTimelineAttribute(std::string_view name) {
-    return isClipAttribute(name) || isAmong(name, {"data-clip", "data-on", "data-tween", "data-pivot", "data-tap", "data-mask", "data-text"});
+    return isClipAttribute(name) || isAmong(name, {"data-clip", "data-on", "data-tween", "data-pivot",
+                                                   "data-tap", "data-mask", "data-text"});
 }
 
 std::string escaped(std::string_view text) {
@@ -89,7 +92,9 @@ std::vector<Variables> copiesOf(pugi::xml_node node, Variables variables) {
         }
     }
     if (const auto test = node.attribute("data-if")) {
-        std::erase_if(copies, [&](const Variables& copy) { return evaluate(substitute(test.value(), copy), copy) == "0"; });
+        std::erase_if(copies, [&](const Variables& copy) {
+            return evaluate(substitute(test.value(), copy), copy) == "0";
+        });
     }
     return copies;
 }
@@ -100,8 +105,10 @@ public:
         std::ifstream stream{path};
         if (!stream) throw BadValue("cannot read " + path.string());
         const std::string text = (std::ostringstream{} << stream.rdbuf()).str();
-        for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) lineEnds_.push_back(at);
-        const auto result = xml_.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+        for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            lineEnds_.push_back(at);
+        const auto result =
+            xml_.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
         if (!result) throw MarkupError(where(result.offset), result.description());
         for (const auto& found : xml_.select_nodes("//*[@id]")) {
             if (ids_.emplace(found.node().attribute("id").value(), found.node()).second) continue;
@@ -117,7 +124,8 @@ public:
     }
 
     std::string where(std::ptrdiff_t offset) const {
-        const auto line = std::ranges::lower_bound(lineEnds_, static_cast<std::size_t>(offset)) - lineEnds_.begin();
+        const auto line =
+            std::ranges::lower_bound(lineEnds_, static_cast<std::size_t>(offset)) - lineEnds_.begin();
         return path.string() + ":" + std::to_string(line + 1);
     }
 
@@ -138,7 +146,8 @@ public:
         const Source& source = open(file);
         Element top;
         expand({&source, source.root()}, {}, top);
-        if (top.children.size() != 1 || top.children[0].name != "svg") throw BadValue("this is not one <svg>");
+        if (top.children.size() != 1 || top.children[0].name != "svg")
+            throw BadValue("this is not one <svg>");
         document_.root = std::move(top.children[0]);
         return std::move(document_);
     }
@@ -161,7 +170,8 @@ private:
 
     Node follow(const Source& from, const std::string& written, const Variables& variables) {
         // An id that has a variable in it is found by its spelling.
-        if (const auto same = written.starts_with('#') ? from.find(written.substr(1)) : pugi::xml_node{}) return {&from, same};
+        if (const auto same = written.starts_with('#') ? from.find(written.substr(1)) : pugi::xml_node{})
+            return {&from, same};
         const std::string link = substitute(written, variables);
         const auto hash = link.find('#');
         if (hash == std::string::npos) throw BadValue("\"" + link + "\" names no id");
@@ -178,7 +188,8 @@ private:
         expand(follow(from, link, variables), variables, holder);
         if (holder.children.size() != 1) throw BadValue(link + " must stand exactly once");
         Element& definition = holder.children[0];
-        const auto [known, added] = ids_.try_emplace(definition.xml(), std::string{definitionPrefix} + std::to_string(ids_.size()));
+        const auto [known, added] =
+            ids_.try_emplace(definition.xml(), std::string{definitionPrefix} + std::to_string(ids_.size()));
         if (added) {
             definition.attributes["id"] = known->second;
             document_.definitions[known->second] = definition.xml();
@@ -193,7 +204,8 @@ private:
             const auto end = written.find(')', start);
             if (end == std::string_view::npos) throw BadValue("a url( is never closed");
             const std::string link{written.substr(start + url.size(), end - start - url.size())};
-            value += substitute(written.substr(0, start), variables) + "url(#" + define(source, link, variables) + ")";
+            value += substitute(written.substr(0, start), variables) + "url(#" +
+                     define(source, link, variables) + ")";
             written.remove_prefix(end + 1);
         }
         // A variable may hold a whole url(), too.
@@ -224,12 +236,15 @@ private:
             if (name == "href" || name == "xlink:href") {
                 link = attribute.value();
             } else if (name.starts_with("data-") && !isTimelineAttribute(name)) {
-                if (!isAmong(name, {"data-repeat", "data-let", "data-default", "data-if"})) throw BadValue("unknown attribute " + name);
-            } else if (name != "id" && name != "xmlns" && (name.find(':') == std::string::npos || name == "xml:space")) {
+                if (!isAmong(name, {"data-repeat", "data-let", "data-default", "data-if"}))
+                    throw BadValue("unknown attribute " + name);
+            } else if (name != "id" && name != "xmlns" &&
+                       (name.find(':') == std::string::npos || name == "xml:space")) {
                 element.attributes[name] = valueOf(*node.source, attribute.value(), variables);
             }
         }
-        if (element.name == "use") return used(std::move(element), follow(*node.source, link, variables), variables);
+        if (element.name == "use")
+            return used(std::move(element), follow(*node.source, link, variables), variables);
         if (!link.empty()) element.attributes["href"] = "#" + define(*node.source, link, variables);
         if (element.name == "symbol") element.name = "g";
 

@@ -118,7 +118,9 @@ private:
 
     std::string word() {
         const std::size_t from = at_;
-        while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '.' || text_[at_] == '_')) ++at_;
+        while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) ||
+                                      text_[at_] == '.' || text_[at_] == '_'))
+            ++at_;
         if (at_ == from) fail();
         return std::string{text_.substr(from, at_ - from)};
     }
@@ -144,7 +146,8 @@ private:
 }  // namespace
 
 std::string evaluate(std::string_view expression, const Variables& variables) {
-    if (const auto variable = variables.find(trimmed(expression)); variable != variables.end()) return variable->second;
+    if (const auto variable = variables.find(trimmed(expression)); variable != variables.end())
+        return variable->second;
     return toText(Parser{expression, variables}.whole());
 }
 

@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
         const auto baked = tarsel::bake::compile(document);
         write(output + ".pictures", baked.images);
         write(output + ".json", baked.timeline.dump());
-        const auto escaped = [](const std::string& path) { return CLI::detail::find_and_replace(path, " ", "\\ "); };
+        const auto escaped = [](const std::string& path) {
+            return CLI::detail::find_and_replace(path, " ", "\\ ");
+        };
         std::string rule = escaped(output + ".json") + ":";
         for (const auto& file : document.sources) rule += " " + escaped(file.string());
         if (!depfile.empty()) write(depfile, rule + "\n");

@@ -29,7 +29,8 @@ Matrix oneTransform(const std::string& name, const std::vector<double>& v) {
     if (name == "translate" && (count == 1 || count == 2)) return translation(v[0], count == 2 ? v[1] : 0);
     if (name == "scale" && (count == 1 || count == 2)) return {.a = v[0], .d = v.back()};
     if (name == "rotate" && count == 1) return rotation(v[0]);
-    if (name == "rotate" && count == 3) return translation(v[1], v[2]) * rotation(v[0]) * translation(-v[1], -v[2]);
+    if (name == "rotate" && count == 3)
+        return translation(v[1], v[2]) * rotation(v[0]) * translation(-v[1], -v[2]);
     if (name == "skewX" && count == 1) return {.c = std::tan(v[0] * degree)};
     if (name == "skewY" && count == 1) return {.b = std::tan(v[0] * degree)};
     if (name == "matrix" && count == 6) return {v[0], v[1], v[2], v[3], v[4], v[5]};
@@ -37,8 +38,11 @@ Matrix oneTransform(const std::string& name, const std::vector<double>& v) {
 }
 
 Ease easeNamed(const std::string& name) {
-    static const std::map<std::string, Ease> easings{
-        {"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}, {"in-out", Ease::InOut}, {"bounce", Ease::BounceOut}};
+    static const std::map<std::string, Ease> easings{{"linear", Ease::Linear},
+                                                     {"in", Ease::In},
+                                                     {"out", Ease::Out},
+                                                     {"in-out", Ease::InOut},
+                                                     {"bounce", Ease::BounceOut}};
     if (!easings.contains(name)) throw BadValue("there is no easing " + name);
     return easings.at(name);
 }
@@ -58,7 +62,8 @@ Matrix parseTransform(const std::string& text) {
 
 std::string transformText(const Matrix& m) {
     std::string text;
-    for (const double value : {m.a, m.b, m.c, m.d, m.e, m.f}) text += (text.empty() ? "matrix(" : " ") + toText(value);
+    for (const double value : {m.a, m.b, m.c, m.d, m.e, m.f})
+        text += (text.empty() ? "matrix(" : " ") + toText(value);
     return text + ")";
 }
 
@@ -89,7 +94,9 @@ int Timeline::frame(const std::string& text) const {
 std::pair<int, int> Timeline::span(const std::string& text) const {
     const auto dash = text.find('-');
     const int first = frame(text.substr(0, dash));
-    const int last = dash == std::string::npos ? first : text.ends_with('-') ? frames : frame(text.substr(dash + 1));
+    const int last = dash == std::string::npos ? first
+                     : text.ends_with('-')     ? frames
+                                               : frame(text.substr(dash + 1));
     if (last < first) throw BadValue("the frames " + text + " run backwards");
     return {first, last};
 }
@@ -124,18 +131,23 @@ std::optional<double> Motion::valueAt(std::string_view property, int frame) cons
         if (frame < first) return value.value_or(leg.values.front());
         value = leg.values.back();
         if (frame >= last) continue;
-        const double place = static_cast<double>(frame - first) / (last - first) * (std::ssize(leg.values) - 1);
+        const double place =
+            static_cast<double>(frame - first) / (last - first) * (std::ssize(leg.values) - 1);
         const auto k = static_cast<std::size_t>(place);
-        value = std::lerp(leg.values[k], leg.values[k + 1], eased(easeNamed(leg.easing), place - std::floor(place)));
+        value = std::lerp(leg.values[k], leg.values[k + 1],
+                          eased(easeNamed(leg.easing), place - std::floor(place)));
     }
     return value;
 }
 
 Matrix Motion::matrixAt(int frame) const {
-    const auto value = [&](std::string_view property, double still) { return valueAt(property, frame).value_or(still); };
-    const Matrix scale{.a = value("scale", 1) * value("scale-x", 1), .d = value("scale", 1) * value("scale-y", 1)};
-    return translation(pivot_.x + value("x", 0), pivot_.y + value("y", 0)) * rotation(value("rotate", 0)) * scale *
-           translation(-pivot_.x, -pivot_.y);
+    const auto value = [&](std::string_view property, double still) {
+        return valueAt(property, frame).value_or(still);
+    };
+    const Matrix scale{.a = value("scale", 1) * value("scale-x", 1),
+                       .d = value("scale", 1) * value("scale-y", 1)};
+    return translation(pivot_.x + value("x", 0), pivot_.y + value("y", 0)) * rotation(value("rotate", 0)) *
+           scale * translation(-pivot_.x, -pivot_.y);
 }
 
 }  // namespace tarsel::bake

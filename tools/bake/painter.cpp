@@ -39,33 +39,43 @@ void check(bool succeeded, GError*& error) {
 }
 
 Handle load(const std::string& attributes, const std::string& content) {
-    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' font-family='Caladea' " + attributes + ">" + content + "</svg>";
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' font-family='Caladea' " + attributes +
+                            ">" + content + "</svg>";
     GError* error = nullptr;
-    Handle handle{rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref};
+    Handle handle{rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                  g_object_unref};
     check(handle != nullptr, error);
     return handle;
 }
 
 /// The box round what is drawn, leaving out what filters add.
 Rect extentOf(std::string content) {
-    for (auto at = content.find(" filter="); at != std::string::npos; at = content.find(" filter=", at)) content[++at] = 'F';
+    for (auto at = content.find(" filter="); at != std::string::npos; at = content.find(" filter=", at))
+        content[++at] = 'F';
     const Handle handle = load("width='64' height='64'", "<g id='all'>" + content + "</g>");
     const RsvgRectangle viewport{0, 0, 64, 64};
     RsvgRectangle ink{};
     RsvgRectangle outline{};
     GError* error = nullptr;
     check(rsvg_handle_get_geometry_for_layer(handle.get(), "#all", &viewport, &ink, &outline, &error), error);
-    return Rect{ink.x, ink.y, ink.width, ink.height}.united({outline.x, outline.y, outline.width, outline.height}).intersected(farthest);
+    return Rect{ink.x, ink.y, ink.width, ink.height}
+        .united({outline.x, outline.y, outline.width, outline.height})
+        .intersected(farthest);
 }
 
 Image render(const std::string& content, const Rect& box, double density) {
-    Image image{box, std::max(1, static_cast<int>(std::lround(box.w * density))), std::max(1, static_cast<int>(std::lround(box.h * density)))};
+    Image image{box, std::max(1, static_cast<int>(std::lround(box.w * density))),
+                std::max(1, static_cast<int>(std::lround(box.h * density)))};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    const Handle handle = load("preserveAspectRatio='none' viewBox='" + toText(box.x) + " " + toText(box.y) + " " + toText(box.w) + " " + toText(box.h) + "'", content);
+    const Handle handle = load("preserveAspectRatio='none' viewBox='" + toText(box.x) + " " + toText(box.y) +
+                                   " " + toText(box.w) + " " + toText(box.h) + "'",
+                               content);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4),
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
+                                            CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4),
         cairo_surface_destroy};
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo{cairo_create(surface.get()), cairo_destroy};
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo{cairo_create(surface.get()),
+                                                                   cairo_destroy};
     const RsvgRectangle viewport{0, 0, static_cast<double>(image.width), static_cast<double>(image.height)};
     GError* error = nullptr;
     check(rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error), error);
@@ -87,7 +97,10 @@ Image cropped(const Image& image) {
     }
     if (right == 0) return {};
     const double unit = image.box.w / image.width;
-    Image cut{{image.box.x + left * unit, image.box.y + top * unit, (right - left) * unit, (bottom - top) * unit}, right - left, bottom - top};
+    Image cut{
+        {image.box.x + left * unit, image.box.y + top * unit, (right - left) * unit, (bottom - top) * unit},
+        right - left,
+        bottom - top};
     for (int y = top; y < bottom; ++y) {
         const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
         cut.pixels.insert(cut.pixels.end(), row + left, row + right);
@@ -107,7 +120,8 @@ json shapeOf(const Image& image, int pixelsPerCell) {
         ++runs.back();
     }
     json shape{{"box", {image.box.x, image.box.y, image.box.w, image.box.h}}};
-    if (runs.size() != 2 || runs[0] != 0) shape["cells"] = {{"columns", columns}, {"rows", rows}, {"runs", runs}};
+    if (runs.size() != 2 || runs[0] != 0)
+        shape["cells"] = {{"columns", columns}, {"rows", rows}, {"runs", runs}};
     return shape;
 }
 
@@ -115,14 +129,17 @@ std::string webpOf(Image image) {
     for (std::uint32_t& pixel : image.pixels) {
         const std::uint32_t alpha = pixel >> 24;
         if (alpha == 0 || alpha == 255) continue;
-        const auto channel = [&](int shift) { return std::min(255U, (((pixel >> shift) & 255) * 255 + alpha / 2) / alpha) << shift; };
+        const auto channel = [&](int shift) {
+            return std::min(255U, (((pixel >> shift) & 255) * 255 + alpha / 2) / alpha) << shift;
+        };
         pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
     }
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);
-    if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, webpQuality) || !WebPPictureInit(&picture)) throw BadValue("WebP is unusable");
+    if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, webpQuality) || !WebPPictureInit(&picture))
+        throw BadValue("WebP is unusable");
     config.method = 2;
     picture.use_argb = 1;
     picture.width = picture.argb_stride = image.width;
@@ -142,7 +159,8 @@ std::string webpOf(Image image) {
 Rect withMargin(const Rect& box, double margin, double scale) {
     const double left = std::floor(box.x * scale - margin);
     const double top = std::floor(box.y * scale - margin);
-    return {left / scale, top / scale, (std::ceil(box.right() * scale + margin) - left) / scale, (std::ceil(box.bottom() * scale + margin) - top) / scale};
+    return {left / scale, top / scale, (std::ceil(box.right() * scale + margin) - left) / scale,
+            (std::ceil(box.bottom() * scale + margin) - top) / scale};
 }
 
 }  // namespace
@@ -160,20 +178,24 @@ json Painter::paint(const std::string& svg, double scale, bool onStage) {
 
     const bool backdrop = onStage && withMargin(extent, 1, 1).intersected(stageRect) == stageRect;
     const double margin = svg.find(" filter=") == std::string::npos ? 2 : 64;
-    const Image image = cropped(render(content, backdrop ? stageRect : withMargin(extent, margin, scale), scale * pixelsPerUnit));
+    const Image image = cropped(
+        render(content, backdrop ? stageRect : withMargin(extent, margin, scale), scale * pixelsPerUnit));
     if (image.pixels.empty()) return nullptr;
 
     const std::string webp = webpOf(image);
     json leaf = shapeOf(image, static_cast<int>(hitCell * pixelsPerUnit));
-    const bool opaque = std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+    const bool opaque =
+        std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
     leaf["picture"] = {{"offset", images_.size()}, {"size", webp.size()}, {"opaque", opaque}};
     images_ += webp;
     return leaf;
 }
 
 json Painter::tapArea(const std::string& svg) const {
-    const std::string solid = "<style>*{fill:#000!important;stroke:none!important;opacity:1!important;fill-opacity:1!important;"
-                              "filter:none!important;mask:none!important;clip-path:none!important}</style>" + svg;
+    const std::string solid =
+        "<style>*{fill:#000!important;stroke:none!important;opacity:1!important;fill-opacity:1!important;"
+        "filter:none!important;mask:none!important;clip-path:none!important}</style>" +
+        svg;
     const Rect extent = extentOf(solid);
     if (extent.empty()) throw BadValue("this tap area has no size");
     return shapeOf(render(solid, extent, 1 / hitCell), 1);

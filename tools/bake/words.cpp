@@ -18,7 +18,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     std::vector<std::string> pieces;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = std::min(text.find_first_of(separators, from), text.size());
-        if (auto piece = trimmed(text.substr(from, to - from)); !piece.empty()) pieces.push_back(std::move(piece));
+        if (auto piece = trimmed(text.substr(from, to - from)); !piece.empty())
+            pieces.push_back(std::move(piece));
         from = to + 1;
     }
     return pieces;

@@ -16,7 +16,8 @@ struct BadValue : std::runtime_error {
 
 /// A fault in the art, as "file:line: what".
 struct MarkupError : std::runtime_error {
-    MarkupError(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
+    MarkupError(const std::string& where, const std::string& what)
+        : std::runtime_error(where + ": " + what) {}
 };
 
 std::string trimmed(std::string_view text);

@@ -69,15 +69,20 @@ Effect lightsOut(bool out) {
 
 void addDarkRoom(Library& library) {
     // The switch cupboard. The lever only goes down for a player who can mend what follows.
-    library.add("Symbol40_144", Target{.hint = page::ironKey, .done = flag::cupboardOpen, .result = "b2"},
-                Door{.at = "b2",
-                     .openWhen = flag::fuseBlown,
-                     .needs = item::fuse && item::torch,
-                     .refused = send("TxtMcClip", playFrom(2)),
-                     .opensTo = "b3"},
-                Rest{.at = "b3", .then = when(!flag::fuseBlown, {flag::fuseBlown, lightsOut(true), pause(100ms, leaveCupboard)})},
-                Button{.at = "b3", .child = "door1", .armedWhen = flag::leverFound, .once = true, .then = stopAt("b4")},
-                Rest{.at = "b4", .then = {lightsOut(false), finish(inner::switchCupboard), unlock(inner::bird), pause(lockDelay, leaveCupboard)}});
+    library.add(
+        "Symbol40_144", Target{.hint = page::ironKey, .done = flag::cupboardOpen, .result = "b2"},
+        Door{.at = "b2",
+             .openWhen = flag::fuseBlown,
+             .needs = item::fuse && item::torch,
+             .refused = send("TxtMcClip", playFrom(2)),
+             .opensTo = "b3"},
+        Rest{.at = "b3",
+             .then = when(!flag::fuseBlown, {flag::fuseBlown, lightsOut(true), pause(100ms, leaveCupboard)})},
+        Button{
+            .at = "b3", .child = "door1", .armedWhen = flag::leverFound, .once = true, .then = stopAt("b4")},
+        Rest{.at = "b4",
+             .then = {lightsOut(false), finish(inner::switchCupboard), unlock(inner::bird),
+                      pause(lockDelay, leaveCupboard)}});
     library.add("Symbol12copy8_148", Animation{.from = 2, .to = finalFrame, .last = stopAt(1)});
 
     library.add("Symbol55copy3_162", Button{.at = "b1", .child = "mc", .then = tryItemOnDarkness},
@@ -86,8 +91,9 @@ void addDarkRoom(Library& library) {
                 Animation{.from = "b4", .to = "b5"},
                 Button{.at = "b5", .child = "mh2", .then = {flag::leverFound, BlackChangeFun}});
 
-    library.add("Symbol43_17", Target{.hint = page::fuse, .done = flag::fuseMended},
-                Animation{.first = flag::fuseMended, .last = pause(500ms, {finish(hotspot::fuseBox), SetDownFun})});
+    library.add(
+        "Symbol43_17", Target{.hint = page::fuse, .done = flag::fuseMended},
+        Animation{.first = flag::fuseMended, .last = pause(500ms, {finish(hotspot::fuseBox), SetDownFun})});
     library.add("Symbol105_15", FlagView{{flag::fuseMended}});
 }
 

@@ -51,10 +51,14 @@ void addAlcove(Library& library) {
     library.add("Symbol31_130", Holder{inner::safe, inner::switchCupboard});
     library.add("Symbol140_143", FlagView{{flag::cupboardOpen, flag::fuseBlown, flag::leverFound}});
 
-    library.add("Symbol36_139", Door{.child = "doorMc", .openWhen = flag::safeOpen, .opensTo = "b1", .result = "b2"},
+    library.add("Symbol36_139",
+                Door{.child = "doorMc", .openWhen = flag::safeOpen, .opensTo = "b1", .result = "b2"},
                 DialLock{.at = "b1",
                          .frameArr = {6, 10, 4},
-                         .latch = {.clue = flag::skySeen, .solved = flag::safeOpen, .then = finish(hotspot::clock), .opensTo = "b2"}},
+                         .latch = {.clue = flag::skySeen,
+                                   .solved = flag::safeOpen,
+                                   .then = finish(hotspot::clock),
+                                   .opensTo = "b2"}},
                 Pickup{.at = "b2", .item = item::crank, .then = finish(inner::safe)});
     library.add("Symbol18_138", FlagView{{flag::safeOpen}});
 
@@ -69,26 +73,35 @@ void addAlcove(Library& library) {
 }
 
 void addSideboard(Library& library) {
-    const Effect finishWhenBare = when(item::tweezers && gear::inDrawerLeft && gear::inDrawerRight, finish(hotspot::sideboard));
+    const Effect finishWhenBare =
+        when(item::tweezers && gear::inDrawerLeft && gear::inDrawerRight, finish(hotspot::sideboard));
     library.add("Symbol2copy2_29", Holder{inner::letterDrawer, inner::bellDrawer});
 
     library.add("Symbol27_124", Rest{.at = 2, .then = flag::towersSeen});  // The painting.
-    library.add("Symbol12copy2_32", Skip{.when = flag::bellDrawerOpen, .to = "b2"},
-                TapLock{.at = 2,
-                        .prefix = "num",
-                        .counts = {3, 2, 3, 4},
-                        .latch = {.clue = flag::towersSeen, .solved = flag::bellDrawerOpen, .then = finish(hotspot::painting),
-                                  .opensTo = "b2", .afterwards = release(inner::bellDrawer)}},
-                PartPickup{.at = "b2", .parts = {gear::inDrawerLeft, gear::inDrawerRight}, .then = finishWhenBare});
+    library.add(
+        "Symbol12copy2_32", Skip{.when = flag::bellDrawerOpen, .to = "b2"},
+        TapLock{.at = 2,
+                .prefix = "num",
+                .counts = {3, 2, 3, 4},
+                .latch = {.clue = flag::towersSeen,
+                          .solved = flag::bellDrawerOpen,
+                          .then = finish(hotspot::painting),
+                          .opensTo = "b2",
+                          .afterwards = release(inner::bellDrawer)}},
+        PartPickup{.at = "b2", .parts = {gear::inDrawerLeft, gear::inDrawerRight}, .then = finishWhenBare});
     library.add("Symbol16copy3_30", FlagView{{flag::bellDrawerOpen}});
 
-    library.add("Symbol12copy3_46",
-                DialLock{.at = 2,
-                         .frameArr = {10, 6, 5, 8},
-                         .latch = {.clue = flag::bannerSeen, .solved = flag::letterDrawerOpen,
-                                   .then = {finish(inner::bird), finish(hotspot::alcove)}, .opensTo = "b2"}},
-                Pickup{.at = "b2", .item = item::tweezers, .then = {finish(inner::letterDrawer), finishWhenBare}});
-    library.add("Symbol117_47", FlagView{{flag::letterDrawerOpen}}, Rest{.at = 2, .then = show("object7", !item::tweezers)});
+    library.add(
+        "Symbol12copy3_46",
+        DialLock{.at = 2,
+                 .frameArr = {10, 6, 5, 8},
+                 .latch = {.clue = flag::bannerSeen,
+                           .solved = flag::letterDrawerOpen,
+                           .then = {finish(inner::bird), finish(hotspot::alcove)},
+                           .opensTo = "b2"}},
+        Pickup{.at = "b2", .item = item::tweezers, .then = {finish(inner::letterDrawer), finishWhenBare}});
+    library.add("Symbol117_47", FlagView{{flag::letterDrawerOpen}},
+                Rest{.at = 2, .then = show("object7", !item::tweezers)});
 }
 
 void addJar(Library& library) {
@@ -99,10 +112,14 @@ void addJar(Library& library) {
 }
 
 void addChest(Library& library) {
-    library.add("Symbol10copy_98", Door{.child = "doorMc", .openWhen = flag::chestOpen, .opensTo = "b1", .result = "b2"},
+    library.add("Symbol10copy_98",
+                Door{.child = "doorMc", .openWhen = flag::chestOpen, .opensTo = "b1", .result = "b2"},
                 DialLock{.at = "b1",
                          .frameArr = {4, 9, 8, 7, 6, 5},
-                         .latch = {.clue = flag::machineRan, .solved = flag::chestOpen, .then = finish(hotspot::machine), .opensTo = "b2"}},
+                         .latch = {.clue = flag::machineRan,
+                                   .solved = flag::chestOpen,
+                                   .then = finish(hotspot::machine),
+                                   .opensTo = "b2"}},
                 Pickup{.at = "b2", .item = item::scissors, .then = finish(hotspot::chest)});
     library.add("Symbol15_97", FlagView{{flag::chestOpen}});
 }
@@ -115,22 +132,25 @@ void addArmchair(Library& library) {
 
 /// The keypad uncovers the keyhole. The ending stands in the door's room view, which returns on closing.
 void addDoor(Library& library) {
-    library.add("Symbol66_158",
-                KeyLock{.firstKey = 0,
-                        .lastKey = 9,
-                        .CrctArr = {5, 8, 3, 7, 6, 4},
-                        .latch = {.clue = flag::tagRead, .solved = flag::keypadSolved, .delay = 0ms, .opensTo = "b1"}},
-                Target{.hint = page::doorKey, .done = flag::doorUnlocked},
-                Animation{.last = {flag::doorUnlocked, finish(hotspot::door), closeCloseUp()}});
-    library.add("Symbol150_156", Ending{.startsWhen = flag::doorUnlocked, .first = {flag::endingStarted, reach(hall)}});
+    library.add(
+        "Symbol66_158",
+        KeyLock{
+            .firstKey = 0,
+            .lastKey = 9,
+            .CrctArr = {5, 8, 3, 7, 6, 4},
+            .latch = {.clue = flag::tagRead, .solved = flag::keypadSolved, .delay = 0ms, .opensTo = "b1"}},
+        Target{.hint = page::doorKey, .done = flag::doorUnlocked},
+        Animation{.last = {flag::doorUnlocked, finish(hotspot::door), closeCloseUp()}});
+    library.add("Symbol150_156",
+                Ending{.startsWhen = flag::doorUnlocked, .first = {flag::endingStarted, reach(hall)}});
 }
 
 }  // namespace
 
 Episode episode() {
     auto library = std::make_shared<Library>();
-    for (const auto add : {addBookshelf, addDesk, addVent, addClock, addAlcove, addSideboard, addDarkRoom, addJar,
-                           addMachine, addChest, addArmchair, addMazeCabinet, addDoor}) {
+    for (const auto add : {addBookshelf, addDesk, addVent, addClock, addAlcove, addSideboard, addDarkRoom,
+                           addJar, addMachine, addChest, addArmchair, addMazeCabinet, addDoor}) {
         add(*library);
     }
     return {.room = Room{1}, .clips = library, .hooks = darkRoomHooks()};

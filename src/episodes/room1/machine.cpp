@@ -25,7 +25,8 @@ void armButtons(Scene& machine) {
 /// A button has gone all the way in: its lamp lights, and with the last one the machine runs.
 void CheckFun(Scene& button) {
     Scene& machine = Scene::of(*button.clip.parent());
-    for (int k = 1; k <= axles; ++k) machine.child("l", k).visible = machine.has(flag::firstLampLit + (k - 1));
+    for (int k = 1; k <= axles; ++k)
+        machine.child("l", k).visible = machine.has(flag::firstLampLit + (k - 1));
     if (!machine.has(allOf(flag::firstLampLit, axles))) return;
     for (int k = 1; k <= axles; ++k) machine.child("p", k).gotoAndStop(1);
     machine.run({flag::machineRan, stopAt("b3")});

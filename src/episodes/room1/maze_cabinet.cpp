@@ -14,8 +14,10 @@ namespace {
 /// Shows a BallAndGate: balls `c1` .., gates `l1` .., and the arrows `d1` .. `d4` in `ArrowClip`.
 class MazeView {
 public:
-    explicit MazeView(Scene& scene) : scene_(scene), skip_(scene, SkipButton::Offered::FromTheStart, [this] { solve(); }) {
-        for (int ball = 1; ball <= BallAndGate::ballCount; ++ball) scene.child("c", ball).arm([this, ball] { choose(ball); });
+    explicit MazeView(Scene& scene)
+        : scene_(scene), skip_(scene, SkipButton::Offered::FromTheStart, [this] { solve(); }) {
+        for (int ball = 1; ball <= BallAndGate::ballCount; ++ball)
+            scene.child("c", ball).arm([this, ball] { choose(ball); });
         hideArrows();
     }
 
@@ -45,14 +47,17 @@ private:
         maze_.move(ball, way);
         const int columns = maze_.cellOf(ball).column - from.column;
         const int rows = maze_.cellOf(ball).row - from.row;
-        const Point step{columns * (std::abs(columns) == 2 ? sidewaysJump / 2 : cellSize.x), rows * cellSize.y};
+        const Point step{columns * (std::abs(columns) == 2 ? sidewaysJump / 2 : cellSize.x),
+                         rows * cellSize.y};
         Clip& clip = scene_.child("c", ball);
-        scene_.tweenBlocking(clip, {.to = clip.pose.position + step, .over = 500ms, .then = [this] { settle(); }});
+        scene_.tweenBlocking(clip,
+                             {.to = clip.pose.position + step, .over = 500ms, .then = [this] { settle(); }});
     }
 
     void settle() {
         if (maze_.solved()) return solve();
-        for (int gate = 1; gate <= BallAndGate::gateCount; ++gate) scene_.child("l", gate).visible = !maze_.isOpen(gate);
+        for (int gate = 1; gate <= BallAndGate::gateCount; ++gate)
+            scene_.child("l", gate).visible = !maze_.isOpen(gate);
     }
 
     void solve() {
@@ -68,19 +73,24 @@ private:
 }  // namespace
 
 void addMazeCabinet(Library& library) {
-    library.add("Symbol25_72", SlotTarget{.hint = page::stars, .firstSlot = flag::firstStarPlaced, .done = flag::shutterDown},
-                Door{.at = "b2", .openWhen = flag::mazeSolved, .opensTo = "b3", .result = "b4"},
-                Puzzle<MazeView>{.at = "b3"},
-                Pickup{.at = "b4", .item = item::doorKey, .then = finish(hotspot::mazeCabinet)});
-    library.add("Symbol132_66", FlagView{{flag::shutterDown, flag::mazeSolved}}, Rest{.at = 3, .then = show("object10", !item::doorKey)});
+    library.add(
+        "Symbol25_72",
+        SlotTarget{.hint = page::stars, .firstSlot = flag::firstStarPlaced, .done = flag::shutterDown},
+        Door{.at = "b2", .openWhen = flag::mazeSolved, .opensTo = "b3", .result = "b4"},
+        Puzzle<MazeView>{.at = "b3"},
+        Pickup{.at = "b4", .item = item::doorKey, .then = finish(hotspot::mazeCabinet)});
+    library.add("Symbol132_66", FlagView{{flag::shutterDown, flag::mazeSolved}},
+                Rest{.at = 3, .then = show("object10", !item::doorKey)});
 
     // Each hollow, and its picture in the room view.
     struct Hollow {
         std::string_view slot;
         std::string_view picture;
     };
-    constexpr Hollow hollows[]{{"Symbol26_74", "Symbol26copy4_67"}, {"Symbol26copy_76", "Symbol26copy5_69"},
-                               {"Symbol26copy2_77", "Symbol26copy6_70"}, {"Symbol26copy3_75", "Symbol26copy7_68"}};
+    constexpr Hollow hollows[]{{"Symbol26_74", "Symbol26copy4_67"},
+                               {"Symbol26copy_76", "Symbol26copy5_69"},
+                               {"Symbol26copy2_77", "Symbol26copy6_70"},
+                               {"Symbol26copy3_75", "Symbol26copy7_68"}};
     for (Flag filled = flag::firstStarPlaced; const Hollow& hollow : hollows) {
         const Skip showStar{.when = filled && !flag::shutterDown, .to = "a3"};
         library.add(hollow.slot, showStar, Passing{.at = "a2", .then = filled});
