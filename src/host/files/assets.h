@@ -16,6 +16,7 @@ struct Assets {
     std::filesystem::path fonts() const { return root / "fonts"; }
     std::filesystem::path sounds() const { return root / "sounds"; }
     std::filesystem::path pages() const { return root / "pages"; }
+    std::filesystem::path icon() const { return root / "icon.png"; }
 };
 
 }  // namespace tarsel

@@ -1,0 +1,42 @@
+# What ./play and ./test share. They source it from the project's root.
+
+# Debian 12 packages.
+game_packages=(
+    g++ cmake ninja-build pkgconf ccache
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libwebp-dev nlohmann-json3-dev libcli11-dev
+    librsvg2-dev librsvg2-bin libpugixml-dev sox fonts-crosextra-caladea xdg-utils
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+test_packages=(clang-format xvfb xdotool)
+
+# install_missing PACKAGE...
+install_missing() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian, so it is up to you to have the likes of: $*" >&2
+        return
+    fi
+    local installed package missing=() as_root=()
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "$@" 2>/dev/null || true)
+    for package in "$@"; do
+        grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} = 0 ] && return
+
+    echo "Installing ${missing[*]}"
+    if [ "$(id -u)" != 0 ]; then
+        command -v sudo >/dev/null || { echo "There is no sudo: install these as root, and try again." >&2; exit 1; }
+        as_root=(sudo)
+    fi
+    # One package source that is out of reach need not be one that we need.
+    "${as_root[@]}" apt-get update -qq || true
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: builds what is out of date.
+build() {
+    local preset=$1
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+    ninja -C "build/$preset" -j "$jobs" "${@:2}"
+}
+
+jobs=${TARSEL_JOBS:-$(nproc)}
