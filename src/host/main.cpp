@@ -44,7 +44,8 @@ void play(const Options& options) {
     const Assets assets = Assets::find();
     Settings settings = defaultSettings(assets.pages());
     if (options.settingsFile) settings = readSettings(*options.settingsFile, settings);
-    FileStores stores(options.dataFolder ? std::filesystem::absolute(*options.dataFolder) : defaultDataFolder(), std::cerr);
+    FileStores stores(
+        options.dataFolder ? std::filesystem::absolute(*options.dataFolder) : defaultDataFolder(), std::cerr);
     BakedArt art(assets.art());
 
     holdQuitSignals();
@@ -62,7 +63,9 @@ void play(const Options& options) {
 int run(int argc, char** argv) {
     Options options;
     CLI::App command("Tarsel: eight rooms to escape from.", "tarsel");
-    command.add_option("--data-dir", options.dataFolder, "Where saved games live (default: ~/.local/share/tarsel)")
+    command
+        .add_option("--data-dir", options.dataFolder,
+                    "Where saved games live (default: ~/.local/share/tarsel)")
         ->type_name("DIR");
     command.add_option("--settings", options.settingsFile, "A JSON file of settings")->type_name("FILE");
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen; Escape goes back to a window");

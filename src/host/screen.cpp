@@ -33,8 +33,10 @@ public:
     void show(const Image& image, const std::vector<Area>& changed) override {
         std::vector<SDL_Rect> rects;
         for (const auto& [x, y, w, h] : changed) {
-            char* to = static_cast<char*>(surface_->pixels) + y * surface_->pitch + x * surface_->format->BytesPerPixel;
-            SDL_ConvertPixels(w, h, imageFormat, image.at(x, y), image.pitch(), surface_->format->format, to, surface_->pitch);
+            char* to = static_cast<char*>(surface_->pixels) + y * surface_->pitch +
+                       x * surface_->format->BytesPerPixel;
+            SDL_ConvertPixels(w, h, imageFormat, image.at(x, y), image.pitch(), surface_->format->format, to,
+                              surface_->pitch);
             rects.push_back({x, y, w, h});
         }
         SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
@@ -83,7 +85,8 @@ bool chooseHardware() {
     const bool x11 = SDL_GetCurrentVideoDriver() == std::string_view("x11");
     const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     // Without a card, OpenGL is emulated: slow to start, slow to draw, and larger than the whole game.
-    const bool hardware = named ? SDL_strcasecmp(named, "software") != 0 : !x11 || std::filesystem::exists("/dev/dri");
+    const bool hardware =
+        named ? SDL_strcasecmp(named, "software") != 0 : !x11 || std::filesystem::exists("/dev/dri");
     // Or SDL would put OpenGL behind the window's pixels all the same.
     if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return hardware;

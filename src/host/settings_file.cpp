@@ -70,9 +70,11 @@ Json parse(const std::string& text) {
 }  // namespace
 
 Settings defaultSettings(const std::filesystem::path& pages) {
-    Settings settings{.moreGamesLink = fileLink(pages / "about.html"), .privacyLink = fileLink(pages / "privacy.html")};
+    Settings settings{.moreGamesLink = fileLink(pages / "about.html"),
+                      .privacyLink = fileLink(pages / "privacy.html")};
     int episode = 0;
-    for (std::string& link : settings.my_VIDEO_ID) link = fileLink(pages / ("episode" + std::to_string(++episode) + ".html"));
+    for (std::string& link : settings.my_VIDEO_ID)
+        link = fileLink(pages / ("episode" + std::to_string(++episode) + ".html"));
     return settings;
 }
 

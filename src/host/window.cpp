@@ -22,7 +22,8 @@ bool startVideo() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     // SDL falls back on drivers that show nothing. Only someone who names one can want that.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) ||
+           (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
 }  // namespace
@@ -48,8 +49,10 @@ Window::Video::~Video() {
 
 Window::Window(const Assets& assets, bool fullscreen) : canvas_(assets.fonts()) {
     const bool hardware = chooseHardware();
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_.reset(SDL_CreateWindow("Tarsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openingWidth, openingHeight, flags));
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.reset(SDL_CreateWindow("Tarsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openingWidth,
+                                   openingHeight, flags));
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_.get(), smallestWidth, smallestHeight);
     if (const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(assets.icon().c_str())}) {

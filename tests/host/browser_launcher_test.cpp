@@ -23,11 +23,13 @@ TEST(BrowserLauncher, HandsOverWebAndFileLinksUntouchedAndNoOthers) {
     const auto opener = folder.write("opener", "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.heard\"\n");
     permissions(opener, std::filesystem::perms::owner_all);
 
-    for (const std::string link : {"", "--help", "/bin/sh", "mailto:a@example.org", "xhttp://a", " http://a", "http://a\n"}) {
+    for (const std::string link :
+         {"", "--help", "/bin/sh", "mailto:a@example.org", "xhttp://a", " http://a", "http://a\n"}) {
         EXPECT_EQ(openWith(opener, link), "tarsel: cannot open " + link + "\n");
         EXPECT_EQ(folder.read("opener.heard"), "");
     }
-    for (const std::string link : {"https://example.org/?a=$(id) b;c&d='e'", "HTTP://example.org", "file:///a%20b"}) {
+    for (const std::string link :
+         {"https://example.org/?a=$(id) b;c&d='e'", "HTTP://example.org", "file:///a%20b"}) {
         EXPECT_EQ(openWith(opener, link), "");
         EXPECT_EQ(folder.read("opener.heard"), link + "|");
     }

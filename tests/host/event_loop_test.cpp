@@ -16,7 +16,8 @@ using testing::ElementsAre;
 struct ButtonArt : ArtLibrary {
     const Symbol& symbol(std::string_view) override { return button; }
 
-    Symbol button{.children = {{.symbol = std::make_shared<Symbol>(Symbol{.shape = Shape{{480, 270, 480, 270}}})}}};
+    Symbol button{
+        .children = {{.symbol = std::make_shared<Symbol>(Symbol{.shape = Shape{{480, 270, 480, 270}}})}}};
 };
 
 class EventLoopTest : public testing::Test {
@@ -55,8 +56,10 @@ protected:
     static void push(SDL_Event event) { SDL_PushEvent(&event); }
     static void windowEvent(Uint8 what) { push({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
     static void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-        push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = x, .y = y}});
-        push({.button = {.type = SDL_MOUSEBUTTONUP, .button = button, .state = SDL_RELEASED, .x = x, .y = y}});
+        push({.button = {
+                  .type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = x, .y = y}});
+        push(
+            {.button = {.type = SDL_MOUSEBUTTONUP, .button = button, .state = SDL_RELEASED, .x = x, .y = y}});
     }
 
     std::ostringstream errors;
@@ -84,11 +87,10 @@ TEST_F(EventLoopTest, FocusLinksAndTapsActivateAndDeactivateOnceEach) {
              click(630, 350);  // On the button only if the window's pixels were taken for the stage's.
              click(650, 370);
          },
-         [] { click(10, 10); },
-         [] { push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}); },
+         [] { click(10, 10); }, [] { push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}); },
          [] { push({.type = SDL_QUIT}); }});
-    EXPECT_THAT(heard, ElementsAre("launch", "activate", "deactivate", "activate", "click", "deactivate", "activate",
-                                   "key", "deactivate"));
+    EXPECT_THAT(heard, ElementsAre("launch", "activate", "deactivate", "activate", "click", "deactivate",
+                                   "activate", "key", "deactivate"));
 }
 
 TEST_F(EventLoopTest, ASignalDeactivatesBeforeTheEnd) {

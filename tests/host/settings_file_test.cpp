@@ -34,7 +34,8 @@ TEST(SettingsFile, NamesTheFileAndTheFaultInOneLine) {
     const ScratchFolder folder;
     const auto expectFault = [](const std::filesystem::path& file, const char* fault) {
         EXPECT_THAT([&] { readSettings(file, {}); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file), HasSubstr(fault), Not(HasSubstr("\n")))));
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr(file), HasSubstr(fault), Not(HasSubstr("\n")))));
     };
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"bta\": \n}", "line 3"},
