@@ -76,8 +76,8 @@ refuses() {
 AClickChangesThePictureInAResizedWindow() {
     start_display
     start_game
-    xdotool search --name '^Tarsel$' windowmove 0 0 windowsize 640 700
-    click_play 640 700
+    xdotool search --name '^Tarsel$' windowmove 0 0 windowsize 800 400
+    click_play 800 400
     end_game
 }
 
