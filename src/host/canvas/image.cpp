@@ -1,8 +1,11 @@
 #include "host/canvas/image.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace tarsel {
 namespace {
@@ -16,6 +19,18 @@ Area fromEdges(double left, double top, double right, double bottom) {
     const auto whole = [](double edge) { return static_cast<int>(std::clamp(edge, -farthest, farthest)); };
     const Area area{whole(left), whole(top), whole(right) - whole(left), whole(bottom) - whole(top)};
     return area.empty() ? Area{} : area;
+}
+
+/// Taking a full screen from the system in small pages costs more than decoding it, so large images ask
+/// for huge pages.
+Pixel* allocate(std::size_t bytes) {
+    constexpr std::size_t hugePage = 2 << 20;
+    const std::size_t inHugePages = (bytes + hugePage / 4) / hugePage * hugePage;
+    const std::size_t alignment = inHugePages > 0 ? hugePage : alignof(std::max_align_t);
+    void* memory = nullptr;
+    if (posix_memalign(&memory, alignment, std::max(bytes, inHugePages)) != 0) throw std::bad_alloc();
+    if (inHugePages > 0) madvise(memory, inHugePages, MADV_HUGEPAGE);
+    return static_cast<Pixel*>(memory);
 }
 
 // Blending is most of what a frame costs, so it takes four pixels at a time in the processor's vectors.
@@ -67,6 +82,8 @@ Area Area::united(const Area& other) const {
     const int top = std::min(y, other.y);
     return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
 }
+
+Image::Image(Area area) : area_(area), pixels_(allocate(bytes())) {}
 
 void Image::fill(const Area& area, Pixel pixel) {
     for (int y = area.y; y < area.bottom(); ++y) std::fill_n(at(area.x, y), area.w, pixel);

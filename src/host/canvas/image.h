@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <cstdlib>
 
+#include "host/canvas/owned.h"
 #include "platform/canvas.h"
 
 namespace tarsel {
@@ -51,8 +52,7 @@ struct Area {
 class Image {
 public:
     Image() = default;
-    explicit Image(Area area)
-        : area_(area), pixels_(std::make_unique_for_overwrite<Pixel[]>(area.pixels())) {}
+    explicit Image(Area area);
 
     const Area& area() const { return area_; }
     /// The bytes from one row to the next.
@@ -73,7 +73,7 @@ private:
     }
 
     Area area_;
-    std::unique_ptr<Pixel[]> pixels_;
+    Owned<Pixel, std::free> pixels_;
 };
 
 }  // namespace tarsel

@@ -8,7 +8,7 @@
 namespace tarsel {
 namespace {
 
-constexpr std::size_t cacheBytes = 36 << 20;
+constexpr std::size_t cacheBytes = 32 << 20;
 /// In a very large window the cache grows to this many frames, or it could not hold a single room.
 constexpr std::size_t leastCachedFrames = 5;
 
