@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "playtest/fakes.h"
+#include "runtime/game_clip.h"
+#include "shell/app.h"
+
+namespace tarsel::playtest {
+
+struct Options {
+    std::uint64_t seed = 1;
+    std::optional<double> randomValue;  ///< What every draw returns, in place of the seeded ones.
+    LocalStores* stores = nullptr;      ///< Without these, saves are kept in `Player::memory`.
+    Settings settings;
+    ServiceMaker services = houseServices;
+};
+
+/// The whole app on a virtual clock and a fake device, with a finger to touch it. It starts on the intro.
+class Player {
+public:
+    Player(ArtLibrary& art, std::vector<Episode> episodes, Options options = {});
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    SilentSounds sounds;
+    MemoryStores memory;
+    FakeNetwork network;
+    FakeLifecycle lifecycle;
+    FakeBrowser browser;
+    FakeTrace trace;
+
+    App& app() const { return *app_; }
+    Clip& root() const { return app_->stage().root(); }
+    /// Throws PlayError unless an episode is hosted.
+    EpisodeDocument& document() const;
+    /// Throws PlayError unless an episode is on its game frame.
+    GameClip& game() const;
+    bool hosts(Room episode) const;
+
+    // None of these lets time pass, but for the drag's one tick.
+    void tap(Point point);
+    void drag(Point from, Point to);
+    void send(DeviceEvent event);
+    /// Drops the app as a crash would, with no last save, and launches it again on the same stores.
+    void restart();
+    /// Makes every draw return a value; without one, they are as the options say again.
+    void fixDraws(std::optional<double> value) { fixedDraw_ = value; }
+
+    void wait(Time time);
+    /// Runs the clock until input is on and nothing is pending. Throws PlayError if that takes a minute.
+    void settle();
+    bool inputOn() const;
+
+private:
+    double draw();
+    void press(Point point);
+    void release(Point point);
+
+    ArtLibrary& art_;
+    std::vector<Episode> episodes_;
+    Options options_;
+    std::mt19937_64 generator_;
+    std::optional<double> fixedDraw_;
+    bool inFront_ = true;
+    std::size_t linksSeen_ = 0;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace tarsel::playtest
