@@ -38,6 +38,9 @@ public:
     /// Lies over the room and under the inventory; a room may add clips of its own to it.
     Clip& overlay() const { return clip.child("overlay"); }
 
+    /// The code of the clips that any room may use.
+    const Library& commonClips() const { return commonClips_; }
+
     /// Closes any close-up and shows another room: `SetMcCallFun1` and its kin.
     void leaveFor(Room room);
     /// Shows the arrows that fit the room and the open close-up.

@@ -47,6 +47,10 @@ bool ItemWindow::isOpen() const {
     return InWind(game_).frame() != closed;
 }
 
+bool ItemWindow::shows(Item shown) const {
+    return isOpen() && InWind(game_).frame() == pageOf(shown);
+}
+
 bool ItemWindow::claims(Item tapped) const {
     const auto& flags = game_.state.HitProcessArr;
     if (tapped == item::doorKey) return !flags[flag::keypadSolved];

@@ -13,6 +13,8 @@ public:
     explicit ItemWindow(GameClip& game) : game_(game) {}
 
     bool isOpen() const;
+    /// Whether the page on show is that item's.
+    bool shows(Item item) const;
     /// Whether a tap on the item is meant for its page just now, and so does not select it.
     bool claims(Item item) const;
     /// Shows the page of an item that it claims, unless another page is open.

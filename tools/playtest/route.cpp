@@ -1,5 +1,6 @@
 #include "playtest/route.h"
 
+#include <algorithm>
 #include <fstream>
 #include <span>
 
@@ -83,7 +84,7 @@ void Route::play(Console& console, std::size_t count) const {
         startEpisode(player, room, Start::ContinueIfSaved);
         player.settle();
     }
-    for (const Step& step : std::span{steps}.first(count)) {
+    for (const Step& step : std::span{steps}.first(std::min(count, steps.size()))) {
         if (!step.isDone(player)) step.play(console);
     }
 }

@@ -1,0 +1,43 @@
+#include "support/game.h"
+
+#include "host/files/assets.h"
+#include "playtest/reach.h"
+#include "playtest/route.h"
+
+namespace tarsel {
+namespace {
+
+std::vector<Episode> allEight(const std::vector<Episode>& given) {
+    std::vector<Episode> episodes;
+    for (int number = 1; number <= Room::last; ++number) {
+        episodes.push_back({.room = Room{number}, .clips = std::make_shared<Library>()});
+    }
+    for (const Episode& episode : given) episodes.at(episode.room.number - 1) = episode;
+    return episodes;
+}
+
+}  // namespace
+
+BakedArt& gameArt() {
+    static BakedArt art{Assets::find().art()};
+    return art;
+}
+
+std::filesystem::path routeFile(Room episode) {
+    return std::filesystem::path{TARSEL_SOURCE} / "walkthroughs" / ("episode" + std::to_string(episode.number) + ".route");
+}
+
+Game::Game(const std::vector<Episode>& episodes, playtest::Options options, ArtLibrary& art)
+    : Player(art, allEight(episodes), std::move(options)) {}
+
+Clip& Game::clip(std::string_view path) const {
+    Clip* found = playtest::findClip(root(), path);
+    if (!found) throw playtest::PlayError("there is no clip " + std::string{path});
+    return *found;
+}
+
+void Game::playRoute(Room episode, int lastStep) {
+    playtest::Route::read(routeFile(episode)).play(console, lastStep);
+}
+
+}  // namespace tarsel
