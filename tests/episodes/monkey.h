@@ -8,7 +8,8 @@
 
 namespace tarsel {
 
-/// Plays at random, as an impatient player might. It acts only through commands, so a list of those replays it.
+/// Plays at random, as an impatient player might. It acts only through commands, so a list of those replays
+/// it.
 class Monkey {
 public:
     Monkey(Game& game, std::uint64_t seed) : game_(game), generator_(seed) {}

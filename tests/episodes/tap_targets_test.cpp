@@ -20,8 +20,8 @@ constexpr double backdropArea = stageRect.w * stageRect.h / 2;
 constexpr double roughStep = 4;
 
 struct Survey {
-    Rect reachable;   ///< The box round the points at which a tap lands on the target.
-    double area = 0;  ///< Of those points.
+    Rect reachable;                        ///< The box round the points at which a tap lands on the target.
+    double area = 0;                       ///< Of those points.
     std::map<std::string, double> hidden;  ///< The area that is lost, by what takes it.
 
     bool large() const { return reachable.w >= leastSide && reachable.h >= leastSide && area >= leastArea; }
@@ -43,10 +43,12 @@ Survey survey(const Game& game, const Clip& target, double step) {
             if (bannerStrip.contains(point)) {
                 found.hidden["the banner's strip"] += step * step;
             } else {
-                found.reachable = found.reachable.united({point.x - step / 2, point.y - step / 2, step, step});
+                found.reachable =
+                    found.reachable.united({point.x - step / 2, point.y - step / 2, step, step});
                 found.area += step * step;
             }
-        } else if (const Clip* beneath = sceneAt(game.game(), point); hit && beneath && beneath->within(target)) {
+        } else if (const Clip* beneath = sceneAt(game.game(), point);
+                   hit && beneath && beneath->within(target)) {
             const bool inventory = hit->within(game.game().clip.child("pannals"));
             found.hidden[inventory ? "the inventory" : hit->path()] += step * step;
         }
@@ -65,8 +67,8 @@ std::string faultOf(const Game& game, const Clip& target) {
 
     std::ostringstream fault;
     if (!found.large()) {
-        fault << " can be hit over only " << found.reachable.w << " x " << found.reachable.h << " px (" << found.area
-              << " in all) at (" << found.reachable.x << ", " << found.reachable.y << ");";
+        fault << " can be hit over only " << found.reachable.w << " x " << found.reachable.h << " px ("
+              << found.area << " in all) at (" << found.reachable.x << ", " << found.reachable.y << ");";
     }
     for (const auto& [cover, area] : found.hidden) {
         const double share = area / (area + found.area);

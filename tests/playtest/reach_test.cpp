@@ -16,7 +16,8 @@ class Reach : public testing::Test {
 protected:
     /// Adds a clip, with a tap area unless the box is empty.
     Clip& add(Clip& parent, std::string name, Rect box = {}, std::string className = {}) {
-        Clip& clip = parent.add(symbols_.emplace_back(Symbol{.className = std::move(className)}), std::move(name));
+        Clip& clip =
+            parent.add(symbols_.emplace_back(Symbol{.className = std::move(className)}), std::move(name));
         if (!box.empty()) clip.add(symbols_.emplace_back(Symbol{.shape = Shape{.box = box}}));
         return clip;
     }

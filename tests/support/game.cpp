@@ -24,7 +24,8 @@ BakedArt& gameArt() {
 }
 
 std::filesystem::path routeFile(Room episode) {
-    return std::filesystem::path{TARSEL_SOURCE} / "walkthroughs" / ("episode" + std::to_string(episode.number) + ".route");
+    return std::filesystem::path{TARSEL_SOURCE} / "walkthroughs" /
+           ("episode" + std::to_string(episode.number) + ".route");
 }
 
 Game::Game(const std::vector<Episode>& episodes, playtest::Options options, ArtLibrary& art)

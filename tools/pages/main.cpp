@@ -11,7 +11,8 @@ int main(int argc, char** argv) try {
     using namespace tarsel;
     if (argc != 4) throw std::runtime_error("usage: tarsel-pages ROUTE PATTERN.html PAGE.html");
     std::ostringstream pattern;
-    if (!(pattern << std::ifstream{argv[2]}.rdbuf())) throw std::runtime_error("cannot read " + std::string{argv[2]});
+    if (!(pattern << std::ifstream{argv[2]}.rdbuf()))
+        throw std::runtime_error("cannot read " + std::string{argv[2]});
 
     BakedArt art{Assets::find().art()};
     playtest::Player player{art, allEpisodes()};

@@ -22,8 +22,9 @@ void write(const path& file, std::string_view bytes) {
 void writeWebp(const Image& image, const path& file) {
     static_assert(std::endian::native == std::endian::little, "a pixel's bytes are read as B, G, R, A");
     std::uint8_t* bytes = nullptr;
-    const std::size_t size = WebPEncodeBGRA(reinterpret_cast<const std::uint8_t*>(image.at(0, 0)), image.area().w,
-                                            image.area().h, image.pitch(), pictureQuality, &bytes);
+    const std::size_t size =
+        WebPEncodeBGRA(reinterpret_cast<const std::uint8_t*>(image.at(0, 0)), image.area().w, image.area().h,
+                       image.pitch(), pictureQuality, &bytes);
     const std::unique_ptr<std::uint8_t, decltype(&WebPFree)> owner{bytes, WebPFree};
     if (size == 0) throw std::runtime_error("cannot encode " + file.string());
     write(file, {reinterpret_cast<const char*>(bytes), size});
@@ -47,8 +48,9 @@ std::string picture(playtest::Console& console, const path& folder, const std::s
     const Image& image = console.screenshot(pictureScale);
     writeWebp(image, folder / (name + ".webp"));
     std::ostringstream element;
-    element << "<img src=\"" << folder.filename().string() << '/' << name << ".webp\" width=\"" << image.area().w
-            << "\" height=\"" << image.area().h << "\" loading=\"lazy\" alt=\"" << description << "\">";
+    element << "<img src=\"" << folder.filename().string() << '/' << name << ".webp\" width=\""
+            << image.area().w << "\" height=\"" << image.area().h << "\" loading=\"lazy\" alt=\""
+            << description << "\">";
     return element.str();
 }
 
@@ -72,7 +74,8 @@ void writeWalkthroughPage(playtest::Console& console, const playtest::Route& rou
         const std::string number = std::to_string(++count);
         steps << "<details><summary>Step " << number << "</summary><figure>\n<figcaption>"
               << escaped(step.caption.text) << "</figcaption>\n";
-        step.play(console, [&] { steps << picture(console, folder, "step" + number, "The screen in this step"); });
+        step.play(console,
+                  [&] { steps << picture(console, folder, "step" + number, "The screen in this step"); });
         steps << "</figure></details>\n";
     }
     replaceAll(pattern, "{steps}", steps.str());

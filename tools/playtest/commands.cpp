@@ -137,7 +137,8 @@ void where(Call& call) {
     const Clip* clip = findClip(call.player.root(), path);
     if (!clip) throw PlayError("there is no clip " + std::string{path});
     call.answer =
-        Json{{"path", clip->path()}, {"box", boxOf(*clip)}, {"frame", clip->frame()}, {"label", clip->label()}}
+        Json{
+            {"path", clip->path()}, {"box", boxOf(*clip)}, {"frame", clip->frame()}, {"label", clip->label()}}
             .dump();
 }
 
@@ -159,7 +160,8 @@ void state(Call& call) {
 }
 
 void expect(Call& call) {
-    if (!holds(call.player, call.words.rest())) throw PlayError(inQuotes(call.words.rest()) + " does not hold");
+    if (!holds(call.player, call.words.rest()))
+        throw PlayError(inQuotes(call.words.rest()) + " does not hold");
 }
 
 // The device.

@@ -30,7 +30,8 @@ void Player::restart() {
     sounds.stopAll();
     lifecycle = {};
     inFront_ = true;
-    const Device device{sounds, options_.stores ? *options_.stores : memory, network, lifecycle, browser, trace};
+    const Device device{sounds, options_.stores ? *options_.stores : memory, network, lifecycle, browser,
+                        trace};
     app_ = std::make_unique<App>(
         device, art_, [this] { return draw(); }, options_.settings, episodes_, options_.services);
     app_->handle(DeviceEvent::Launch);
@@ -68,7 +69,8 @@ void Player::press(Point point) {
 
 void Player::release(Point point) {
     app_->stage().release(point);
-    if (std::exchange(linksSeen_, browser.opened.size()) < browser.opened.size()) send(DeviceEvent::Deactivate);
+    if (std::exchange(linksSeen_, browser.opened.size()) < browser.opened.size())
+        send(DeviceEvent::Deactivate);
 }
 
 void Player::tap(Point point) {

@@ -29,7 +29,8 @@ std::string inQuotes(std::string_view text) {
 std::optional<double> toNumber(std::string_view word) {
     double number = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(number)) return std::nullopt;
+    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(number))
+        return std::nullopt;
     return number;
 }
 
