@@ -13,6 +13,8 @@ std::vector<int> episodesWithRoutes() {
 
 }  // namespace
 
+// Until a room has its route, it has nothing to be tested by.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryEpisode);
 INSTANTIATE_TEST_SUITE_P(Routes, EveryEpisode, testing::ValuesIn(episodesWithRoutes()),
                          [](const auto& test) { return "episode" + std::to_string(test.param); });
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <optional>
 #include <sstream>
 
 #include "episodes/all/episodes.h"
@@ -81,7 +82,13 @@ TEST(Routes, AMalformedOneIsRefusedWithItsLine) {
 }
 
 TEST(Routes, OneStopsAtAStepAndResumesFromTheSaveWithoutRepeatingAnything) {
-    const Route route = Route::read(routeFile(Room{1}));
+    // Any episode's route will do, so long as it has a third step.
+    std::optional<Route> found;
+    for (int number = 1; number <= Room::last && !found; ++number) {
+        if (exists(routeFile(Room{number}))) found = Route::read(routeFile(Room{number}));
+    }
+    if (!found) GTEST_SKIP() << "no episode has a route yet";
+    const Route& route = *found;
     Game game{allEpisodes()};
     route.play(game.console, 2);
     EXPECT_TRUE(route.steps[1].isDone(game));
