@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "bake/compiler.h"
+#include "scratch_folder.h"
+#include "timeline/baked_art.h"
+
+namespace tarsel {
+namespace {
+
+const std::string materials = TARSEL_SOURCE "/art/parts/materials.svg";
+
+/// Bakes one file as the build does, and reads it back as the game does.
+const Symbol& bakeAndRead(const ScratchFolder& folder, BakedArt& art, std::string_view markup) {
+    const auto source = folder.write("clip.svg", markup);
+    const bake::Baked baked = bake::compile(bake::readDocument(source, materials));
+    std::ofstream(folder.path() / "clip.pictures", std::ios::binary) << baked.images;
+    std::ofstream(folder.path() / "clip.json") << baked.timeline.dump();
+    return art.symbol("clip");
+}
+
+TEST(Bake, RepetitionTweensAndTextFieldsBecomeTheClipsThatTheGameReads) {
+    const ScratchFolder folder;
+    BakedArt art{folder.path()};
+    const Symbol& dial = bakeAndRead(folder, art, R"svg(<svg xmlns="http://www.w3.org/2000/svg"
+    data-class="Dial" data-frames="10" data-labels="b1:1 b2:3 b3:3">
+  <g data-repeat="k: 1..3" data-clip="c{k}" data-frames="10" transform="translate({100*k} 50)">
+    <rect data-tap="" width="60" height="60"/>
+  </g>
+  <g data-on="2-5" data-tween="2-5 x 0 30"><circle r="10" fill="#a03020"/></g>
+  <text data-text="score" x="5" y="30" font-size="20">0</text>
+</svg>)svg");
+
+    EXPECT_EQ(dial.className, "Dial");
+    EXPECT_EQ(dial.frameCount, 10);
+    ASSERT_EQ(dial.labels.size(), 3u);
+    EXPECT_EQ(dial.labels[2].name, "b3");
+    EXPECT_EQ(dial.labels[2].frame, 3);
+
+    ASSERT_EQ(dial.children.size(), 5u);
+    for (int k = 1; k <= 3; ++k) {
+        const Placement& wheel = dial.children[k - 1];
+        EXPECT_EQ(wheel.name, "c" + std::to_string(k));
+        EXPECT_EQ(wheel.poseAt(1).position, (Point{100.0 * k, 50}));
+        EXPECT_EQ(wheel.symbol->frameCount, 10);
+        ASSERT_EQ(wheel.symbol->children.size(), 1u);
+        EXPECT_TRUE(wheel.symbol->children[0].symbol->shape) << "an invisible tap area";
+        EXPECT_FALSE(wheel.symbol->children[0].symbol->picture);
+    }
+
+    const Placement& spot = dial.children[3];
+    EXPECT_FALSE(spot.holds(1));
+    EXPECT_TRUE(spot.holds(5));
+    EXPECT_EQ(spot.poseAt(2).position.x, 0);
+    EXPECT_EQ(spot.poseAt(4).position.x, 20);
+    EXPECT_EQ(spot.poseAt(9).position.x, 30) << "the last value holds after the range";
+    EXPECT_TRUE(spot.symbol->picture);
+
+    const Placement& score = dial.children[4];
+    EXPECT_EQ(score.name, "score");
+    ASSERT_TRUE(score.symbol->text);
+    EXPECT_EQ(score.symbol->text->words, "0");
+}
+
+TEST(Bake, BadMarkupIsRefusedWithItsFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<g data-clip="a" data-frames="x"/>)", "clip.svg:2: \"x\" is not a number"},
+        {R"(<g data-clip="a" data-on="b9"/>)", "clip.svg:2: there is no label b9"},
+        {R"(<use href="#nothing"/>)", "clip.svg:2: there is no #nothing"},
+        {R"(<g data-clip="a" )", "clip.svg:3:"},
+        {R"(<rect data-repeat="k: 1..3" width="{k+}" height="2"/>)", "clip.svg:2:"},
+    };
+    for (const auto& [markup, message] : cases) {
+        const ScratchFolder folder;
+        const auto source = folder.write(
+            "clip.svg", std::string{"<svg xmlns=\"http://www.w3.org/2000/svg\">\n"} + markup + "\n</svg>\n");
+        try {
+            bake::compile(bake::readDocument(source, materials));
+            ADD_FAILURE() << markup << " was baked";
+        } catch (const std::exception& fault) {
+            const std::string said = fault.what();
+            EXPECT_NE(said.find(message), std::string::npos) << markup << " said: " << said;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarsel
