@@ -23,6 +23,22 @@ BakedArt& gameArt() {
     return art;
 }
 
+ArtLibrary& fixtureArt() {
+    class Layered : public ArtLibrary {
+    public:
+        const Symbol& symbol(std::string_view name) override {
+            const std::string file = std::string{name} + ".json";
+            return exists(folder_ / file) ? fixtures_.symbol(name) : gameArt().symbol(name);
+        }
+
+    private:
+        const std::filesystem::path folder_ = TARSEL_TEST_ASSETS "/art";
+        BakedArt fixtures_{folder_};
+    };
+    static Layered art;
+    return art;
+}
+
 std::filesystem::path routeFile(Room episode) {
     return std::filesystem::path{TARSEL_SOURCE} / "walkthroughs" /
            ("episode" + std::to_string(episode.number) + ".route");

@@ -15,6 +15,9 @@ namespace tarsel {
 /// The game's own art, read once for all the tests of a program.
 BakedArt& gameArt();
 
+/// The small rooms of `tests/art`, over the game's own art for all that they lack.
+ArtLibrary& fixtureArt();
+
 /// Where an episode's route is, if it has one.
 std::filesystem::path routeFile(Room episode);
 

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "runtime/kinds.h"
+#include "runtime/locks.h"
+#include "support/game.h"
+
+namespace tarsel {
+namespace {
+
+namespace flag {
+constexpr Flag plateOff{1};
+constexpr Flag ventOpen{2};
+constexpr Flag firstGearSlot{16};
+constexpr Flag clueSeen{28};
+constexpr Flag chestOpen{29};
+}  // namespace flag
+
+/// The rows of the bare study in `tests/art/room1/room.svg`. Its numbers are the study's, so that the item
+/// uses of the real tables apply: the screwdriver (2) opens the plate (mv4) and the vent (mv14).
+Episode fixtureStudy() {
+    auto library = std::make_shared<Library>();
+    library->add("FixShelf", Pickup{.item = Item{2}}, PartPickup{.parts = {{Counted::Wheel, 1}}});
+    library->add("FixVent", Target{.hint = HintPage{1}, .done = flag::ventOpen},
+                 Animation{.first = flag::ventOpen}, Pickup{.at = "b3", .item = Item{6}});
+    library->add("FixPlate", Target{.hint = HintPage{1}, .done = flag::plateOff},
+                 Animation{.first = flag::plateOff});
+    library->add("FixChest",
+                 DialLock{.at = "b1",
+                          .frameArr = {3, 5},
+                          .latch = {.clue = flag::clueSeen, .solved = flag::chestOpen, .opensTo = "b2"}},
+                 Pickup{.at = "b2", .item = Item{8}});
+    library->add("FixClue", Rest{.then = flag::clueSeen});
+    library->add("FixMachine", Target{.hint = HintPage{3}},
+                 PlacedParts{.prefix = "w", .first = flag::firstGearSlot, .count = 6});
+    return {.room = Room{1}, .clips = library};
+}
+
+class Kinds : public testing::Test {
+protected:
+    Kinds() { game.run("new 1"); }
+
+    Game game{{fixtureStudy()}, {}, fixtureArt()};
+};
+
+TEST_F(Kinds, APickupGoesToTheInventoryOnceAndStaysGoneAfterAContinue) {
+    game.run("tap mv9; tap object2; tap wheel1Num");
+    EXPECT_TRUE(game.holds("held 2 and taken 2 and part wheel 1 and held 1"));
+    EXPECT_TRUE(game.holds("not reachable object2 and not reachable wheel1Num"));
+
+    game.run("back; tap mv9");
+    EXPECT_TRUE(game.holds("not reachable object2 and not reachable wheel1Num")) << "the view remembers";
+
+    game.run("key; restart; continue 1");
+    EXPECT_TRUE(game.holds("held 2 and held 1"));
+    game.run("room; tap mv9");
+    EXPECT_TRUE(game.holds("not reachable object2"));
+    EXPECT_EQ(game.document().array.size(), 2u) << "nothing was given twice";
+}
+
+TEST_F(Kinds, ATargetTakesOnlyItsItemAndAnItemWithTwoUsesStaysForTheSecond) {
+    game.run("tap mv9; tap object2; tap wheel1Num; back");
+
+    game.run("tap mv14; tap mc");
+    EXPECT_TRUE(game.holds("at mv14.dd b1")) << "nothing selected: nothing happens";
+    game.run("select 1; tap mc");
+    EXPECT_TRUE(game.holds("at mv14.dd b1 and held 1")) << "the wrong item: nothing happens";
+
+    game.run("select 1; select 2; tap mc");
+    EXPECT_TRUE(game.holds("flag 2 and at mv14.dd b3 and held 2"))
+        << "the screwdriver has another screw to undo";
+    game.run("tap object6");
+    EXPECT_TRUE(game.holds("held 6"));
+
+    game.run("back; tap mv4; select 2; tap mc");
+    EXPECT_TRUE(game.holds("flag 1 and at mv4.dd b3 and not held 2")) << "both uses done: it is spent";
+
+    game.run("back; tap mv14");
+    EXPECT_TRUE(game.holds("at mv14.dd b3")) << "a finished target opens on its result";
+}
+
+TEST_F(Kinds, AnAnimationHoldsInputUntilItsLastFrame) {
+    game.run("tap mv9; tap object2; back; tap mv14; select 2; tap mc &");
+    EXPECT_FALSE(game.inputOn());
+    EXPECT_TRUE(game.holds("flag 2")) << "its first frame sets its flag";
+    game.run("wait 100 &");
+    EXPECT_FALSE(game.inputOn());
+    game.run("wait 1000");
+    EXPECT_TRUE(game.inputOn());
+    EXPECT_TRUE(game.holds("at mv14.dd b3"));
+}
+
+TEST_F(Kinds, ADialLockOpensOnlyOnItsAnswerAfterItsClueAndItsDialsNeverWrap) {
+    game.run("tap mv2; tap c1 x2; tap c2 x4");
+    EXPECT_TRUE(game.holds("at mv2.dd.c1 3 and at mv2.dd.c2 5 and at mv2.dd b1"))
+        << "the answer, but no clue";
+    game.run("tap c1 x20");
+    EXPECT_TRUE(game.holds("at mv2.dd.c1 10")) << "a dial stops at its last face";
+
+    game.run("back; tap mv8; back; tap mv2");
+    EXPECT_TRUE(game.holds("at mv2.dd.c1 1")) << "stepping back sends the dials home";
+    game.run("tap c1 x2; tap c2 x4");
+    EXPECT_TRUE(game.holds("flag 29 and at mv2.dd b2"));
+    game.run("tap object8");
+    EXPECT_TRUE(game.holds("held 8"));
+}
+
+TEST_F(Kinds, ACountedPartGoesIntoTheNextFreeSlotAndTheItemIsSpent) {
+    game.run("tap mv9; tap wheel1Num; back; tap mv5");
+    EXPECT_TRUE(game.holds("not reachable w1")) << "an empty slot shows nothing";
+    game.run("select 1; tap mc");
+    EXPECT_TRUE(game.holds("flag 16 and not flag 17 and reachable w1 and not held 1"));
+    EXPECT_EQ(game.document().state.count(Counted::Wheel), 0);
+}
+
+TEST_F(Kinds, ASaveDuringAStepHoldsTheStateBeforeIt) {
+    game.run("tap mv9; tap object2; back; tap mv14; select 2; tap mc &");
+    game.run("key &");
+    game.run("restart; continue 1");
+    EXPECT_TRUE(game.holds("not flag 2 and held 2 and not taken 6")) << "no half of the use was saved";
+    game.run("room; tap mv14; select 2; tap mc; tap object6");
+    EXPECT_TRUE(game.holds("flag 2 and held 6"));
+}
+
+}  // namespace
+}  // namespace tarsel
