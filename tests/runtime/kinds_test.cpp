@@ -19,7 +19,9 @@ constexpr Flag chestOpen{29};
 /// uses of the real tables apply: the screwdriver (2) opens the plate (mv4) and the vent (mv14).
 Episode fixtureStudy() {
     auto library = std::make_shared<Library>();
-    library->add("FixShelf", Pickup{.item = Item{2}}, PartPickup{.parts = {{Counted::Wheel, 1}}});
+    library->add("FixShelf", Pickup{.item = Item{2}}, Pickup{.item = Item{3}}, Pickup{.item = Item{4}},
+                 Pickup{.item = Item{5}}, Pickup{.item = Item{7}}, Pickup{.item = Item{9}},
+                 Pickup{.item = Item{10}}, PartPickup{.parts = {{Counted::Wheel, 1}}});
     library->add("FixVent", Target{.hint = HintPage{1}, .done = flag::ventOpen},
                  Animation{.first = flag::ventOpen}, Pickup{.at = "b3", .item = Item{6}});
     library->add("FixPlate", Target{.hint = HintPage{1}, .done = flag::plateOff},
@@ -119,6 +121,31 @@ TEST_F(Kinds, ASaveDuringAStepHoldsTheStateBeforeIt) {
     EXPECT_TRUE(game.holds("not flag 2 and held 2 and not taken 6")) << "no half of the use was saved";
     game.run("room; tap mv14; select 2; tap mc; tap object6");
     EXPECT_TRUE(game.holds("flag 2 and held 6"));
+}
+
+class Inventory : public Kinds {};
+
+TEST_F(Inventory, ItPagesFiveAtATimeAndASecondTapLetsGo) {
+    game.run("tap mv9; tap object2; tap object3; tap object4; tap object5; tap object7; tap object9; back");
+    EXPECT_EQ(game.document().array.size(), 6u);
+    // Each of the six can be selected, the first ones after paging back.
+    for (const int item : {2, 3, 4, 5, 7, 9}) {
+        game.run("select " + std::to_string(item));
+        EXPECT_TRUE(game.holds("selected " + std::to_string(item)));
+        game.run("select " + std::to_string(item));
+        EXPECT_TRUE(game.holds("not selected " + std::to_string(item)));
+    }
+}
+
+TEST_F(Inventory, TheDoorKeysWindowShowsItsTagUntilTheKeypadIsSolved) {
+    game.run("tap mv9; tap object10; back; open 10");
+    EXPECT_TRUE(game.holds("flag 37")) << "to see the tag is to have the clue";
+    game.run("close");
+    EXPECT_TRUE(game.holds("not reachable Close_btn"));
+
+    game.document().state.HitProcessArr[Flag{38}] = true;
+    EXPECT_THROW(game.run("open 10"), playtest::PlayError);
+    EXPECT_TRUE(game.holds("selected 10")) << "it is only selected, for the keyhole";
 }
 
 }  // namespace
