@@ -34,6 +34,17 @@ Episode fixtureStudy() {
     library->add("FixClue", Rest{.then = flag::clueSeen});
     library->add("FixMachine", Target{.hint = HintPage{3}},
                  PlacedParts{.prefix = "w", .first = flag::firstGearSlot, .count = 6});
+    library->add("FixPlateView", FlagView{{flag::plateOff}});
+    library->add("FixClock", Door{.opened = Flag{4}});
+    library->add("FixSideboard", Holder{Inner{4}, Inner{5}});
+    library->add(
+        "FixTaps",
+        TapLock{.at = 2, .prefix = "num", .counts = {2, 1}, .latch = {.solved = Flag{13}, .opensTo = "b2"}});
+    library->add("FixKeys", KeyLock{.at = 2,
+                                    .firstKey = 1,
+                                    .lastKey = 3,
+                                    .CrctArr = {3, 1, 2},
+                                    .latch = {.solved = Flag{14}, .opensTo = "b2"}});
     return {.room = Room{1}, .clips = library};
 }
 
@@ -121,6 +132,72 @@ TEST_F(Kinds, ASaveDuringAStepHoldsTheStateBeforeIt) {
     EXPECT_TRUE(game.holds("not flag 2 and held 2 and not taken 6")) << "no half of the use was saved";
     game.run("room; tap mv14; select 2; tap mc; tap object6");
     EXPECT_TRUE(game.holds("flag 2 and held 6"));
+}
+
+TEST_F(Kinds, ADoorOpensOnceAndStaysOpen) {
+    game.run("tap mv1; tap door");
+    EXPECT_TRUE(game.holds("flag 4 and at mv1.dd b2"));
+    game.run("back; tap mv1");
+    EXPECT_TRUE(game.holds("at mv1.dd b2"));
+}
+
+TEST_F(Kinds, AFlagViewShowsInTheRoomWhatWasDoneInACloseUp) {
+    EXPECT_TRUE(game.holds("at mv4.plateView 1"));
+    game.run("tap mv9; tap object2; back; tap mv4; select 2; tap mc; back");
+    EXPECT_TRUE(game.holds("at mv4.plateView 2"));
+    game.run("key; restart; continue 1");
+    EXPECT_TRUE(game.holds("at mv4.plateView 2"));
+}
+
+TEST_F(Kinds, InnerCloseUpsOpenInTheirHolderAndReopenAfterAContinue) {
+    game.run("tap mv3; tap mc4");
+    EXPECT_TRUE(game.holds("at mv3.mc4 2 and reachable num1"));
+    game.run("key; restart; continue 1");
+    EXPECT_TRUE(game.holds("at mv3 2 and at mv3.mc4 2")) << "the game goes on where it was left";
+    game.run("back");
+    EXPECT_TRUE(game.holds("at mv3 2 and at mv3.mc4 1")) << "a back press closes the inner one first";
+    game.run("back");
+    EXPECT_TRUE(game.holds("at mv3 1"));
+}
+
+TEST_F(Kinds, ATapLockCountsEachChildsTapsAndForgivesNothingUntilLeft) {
+    game.run("tap mv3; tap mc4; tap num1 x3; tap num2");
+    EXPECT_TRUE(game.holds("not flag 13")) << "three is not two";
+    game.run("back; tap mc4; tap num1 x2; tap num2");
+    EXPECT_TRUE(game.holds("flag 13 and at mv3.mc4 b2"));
+}
+
+TEST_F(Kinds, AKeyLockWantsItsOrderAndAPressPastItsEndIsWrong) {
+    game.run("tap mv3; tap mc5; tap c3; tap c1; tap c1; tap c2");
+    EXPECT_TRUE(game.holds("not flag 14"));
+    game.run("back; tap mc5; tap c3; tap c1; tap c2");
+    EXPECT_TRUE(game.holds("flag 14 and at mv3.mc5 b2"));
+}
+
+/// One use of an item: what is held, where it is used, and what holds afterwards.
+struct Use {
+    const char* gets;
+    int item;
+    const char* on;
+    const char* then;
+};
+
+TEST_F(Kinds, EachItemDoesWhatItsRuleSaysAndNothingElse) {
+    const Use uses[] = {
+        {"tap mv9; tap object2", 2, "mv14", "flag 2 and held 2"},
+        {"tap mv9; tap object2", 2, "mv4", "flag 1 and held 2"},
+        {"tap mv9; tap object2", 2, "mv5", "not flag 16 and held 2"},
+        {"tap mv9; tap wheel1Num", 1, "mv5", "flag 16 and not held 1"},
+        {"tap mv9; tap wheel1Num", 1, "mv14", "not flag 2 and held 1"},
+        {"tap mv9; tap object7", 7, "mv4", "not flag 1 and held 7"},
+    };
+    for (const Use& use : uses) {
+        Game fresh{{fixtureStudy()}, {}, fixtureArt()};
+        fresh.run("new 1");
+        fresh.run(use.gets);
+        fresh.run("room; tap " + std::string{use.on} + "; select " + std::to_string(use.item) + "; tap mc");
+        EXPECT_TRUE(fresh.holds(use.then)) << "item " << use.item << " on " << use.on;
+    }
 }
 
 class Inventory : public Kinds {};
