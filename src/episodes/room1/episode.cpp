@@ -128,6 +128,7 @@ void addArmchair(Library& library) {
     library.add("Symbol44_152", Target{.hint = page::scissors, .done = flag::patchCut},
                 Animation{.first = flag::patchCut},
                 Pickup{.at = "b3", .item = item::stars, .then = finish(hotspot::armchair)});
+    library.add("ArmchairSeat", FlagView{{flag::patchCut}});  // The seat in the room view, cut open.
 }
 
 /// The keypad uncovers the keyhole. The ending stands in the door's room view, which returns on closing.

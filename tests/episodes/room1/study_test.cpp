@@ -1,0 +1,75 @@
+// The study played through its art: the dark room across a restart, the machine's last button, the maze.
+
+#include <gtest/gtest.h>
+
+#include "episodes/room1/episode.h"
+#include "support/game.h"
+
+namespace tarsel {
+namespace {
+
+// Steps of the route.
+constexpr int leverPulled = 9;
+constexpr int fuseMended = 10;
+constexpr int starsPlaced = 18;
+constexpr int jarEmptied = 14;
+
+class Study : public testing::Test {
+protected:
+    void playTo(int step) { game.playRoute(Room{1}, step); }
+    void restartAndContinue() { game.run("key; restart; continue 1"); }
+
+    Game game{{room1::episode()}};
+};
+
+TEST_F(Study, AContinuedGameIsStillDark) {
+    playTo(leverPulled);
+    restartAndContinue();
+    EXPECT_TRUE(game.holds("at BlackMc b1 and reachable BlackMc.mc"));
+    EXPECT_FALSE(game.holds("reachable mv10"));
+}
+
+TEST_F(Study, TheBeamIsWhereTheTorchLeftIt) {
+    playTo(fuseMended);
+    game.run("select 6; tap BlackMc.mc");
+    ASSERT_TRUE(game.holds("reachable mh2"));
+    restartAndContinue();
+    EXPECT_TRUE(game.holds("at BlackMc b5 and reachable mh2"));
+    game.run("tap mh2; tap door1");
+    EXPECT_TRUE(game.holds("flag 10 and inner 3"));
+}
+
+TEST_F(Study, TheMendedFuseBoxStaysShutAndGivesOneTorch) {
+    playTo(fuseMended);
+    EXPECT_TRUE(game.holds("held 6 and finished 12 and at BlackMc b1"));
+    restartAndContinue();
+    EXPECT_TRUE(game.holds("held 6 and at BlackMc b1 and reachable BlackMc.mc"));
+    EXPECT_FALSE(game.holds("at mv12 2"));
+}
+
+TEST_F(Study, ABackPressDuringTheLastMachineButtonStillRunsIt) {
+    playTo(jarEmptied);
+    game.run("room; tap mv5");
+    game.run("while not flag 272: select 1; tap mv5.mc");
+    game.run("tap p1; tap p2; tap p3; tap p4; tap p5");
+    game.run("tap p6 &");
+    game.run("wait 250 &");
+    game.run("tap 922 500");
+    EXPECT_TRUE(game.holds("flag 28"));
+}
+
+TEST_F(Study, MazeArrowsShowOnlyForAChosenBallAndOnlyWhereItCanGo) {
+    playTo(starsPlaced);
+    game.run("room; tap mv6; tap mv6.door");
+    for (const char* arrow : {"d1", "d2", "d3", "d4"}) {
+        EXPECT_FALSE(game.holds(std::string{"reachable mv6.ArrowClip."} + arrow)) << arrow;
+    }
+    game.run("tap mv6.c3");
+    EXPECT_TRUE(game.holds("reachable mv6.ArrowClip.d4"));
+    EXPECT_FALSE(game.holds("reachable mv6.ArrowClip.d2 or reachable mv6.ArrowClip.d3"));
+    game.run("tap mv6.ArrowClip.d4");
+    EXPECT_FALSE(game.holds("reachable mv6.ArrowClip.d1 or reachable mv6.ArrowClip.d4"));
+}
+
+}  // namespace
+}  // namespace tarsel
