@@ -14,6 +14,7 @@ void addTradedItems(Library& library) {
     library.add("Symbol75copy_333", Target{.hint = page::crowbar, .done = flag::lidPried, .result = "b2"},
                 Rest{.at = "b2", .then = flag::lidPried},
                 Pickup{.at = "b2", .item = item::screwdriver, .then = finish(hotspot::crate)});
+    library.add("CrateLidView", FlagView{{flag::lidPried}});
     library.add("Symbol73copy_330",
                 Target{.hint = page::screwdriver, .done = flag::grilleOff, .result = "b2"},
                 Rest{.at = "b2", .then = flag::grilleOff},
@@ -22,6 +23,7 @@ void addTradedItems(Library& library) {
     library.add("Symbol34copy2_282", Target{.hint = page::ironKey, .done = flag::lockerOpen},
                 Animation{.first = flag::lockerOpen},
                 Pickup{.at = "b3", .item = item::battery, .then = finish(hotspot::locker)});
+    library.add("LockerDoorView", FlagView{{flag::lockerOpen}});
 }
 
 /// The tool chest below the weights: six wheels, set to the discs that each weight carries.
@@ -32,6 +34,7 @@ void addToolChest(Library& library) {
                          .latch = {.solved = flag::chestOpen, .opensTo = playFrom("b2"), .result = "b3"}},
                 Animation{.from = "b2", .to = "b3"},
                 Pickup{.at = "b3", .item = item::crowbar, .then = finish(hotspot::toolChest)});
+    library.add("ChestLidView", FlagView{{flag::chestOpen}});
 }
 
 /// The cuckoo clock: the pendulum sets it going, the cuckoo opens its door, and the dials hold the key.
@@ -57,6 +60,7 @@ void addWeatherBoard(Library& library) {
     library.add("Symbol27copy2_255", DialLock{.frameArr = {6, 8, 4, 2, 8, 4},
                                               .markers = "d",
                                               .latch = {.solved = flag::vanesSet, .opensTo = "b2"}});
+    library.add("WeatherChartView", FlagView{{flag::vanesSet}});
 }
 
 /// The great clock's movement: three cogs on its axles, then six drums, then the rods that it pushes.

@@ -61,6 +61,7 @@ void addPenRecorder(Library& library) {
                 Rest{.at = "b2", .then = flag::crankFitted},
                 Button{.at = "b2", .child = "CircleMc", .then = turnCrank});
     library.add("Symbol544_221", LineMoves{});
+    library.add("RecorderCrankView", FlagView{{flag::crankFitted}});
 }
 
 }  // namespace tarsel::room5
