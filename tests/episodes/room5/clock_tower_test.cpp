@@ -11,6 +11,7 @@ constexpr int crankTaken = 3;
 constexpr int pendulumTaken = 8;
 constexpr int tuneRepeated = 9;
 constexpr int batteryTaken = 11;
+constexpr int switchThrown = 12;
 
 class ClockTower : public testing::Test {
 protected:
@@ -91,6 +92,19 @@ TEST_F(ClockTower, ABatteryFittedBeforeTheSwitchWaitsForTheCurrent) {
     EXPECT_TRUE(game.holds("at mv51.sclip 3"));
     game.run("back; tap mv51");
     EXPECT_TRUE(game.holds("at mv51.dd b3")) << "the levers are there at once";
+    game.run("tap c1; tap c3; tap c5; wait 5000");
+    EXPECT_TRUE(game.holds("page finalpages"));
+}
+
+TEST_F(ClockTower, AGameSavedAsTheLiftOpensComesBackToTheLevers) {
+    playTo(switchThrown);
+    game.run("tap mv51; select 59; tap mv51.mc; tap c1; tap c3; tap c5 &");
+    game.run("wait 1200 &");
+    ASSERT_TRUE(game.holds("flag 148 and page main")) << "the lift is opening";
+    // The save keeps the last moment at rest, before the levers were set.
+    game.run("deactivate &");
+    game.run("restart; continue 5");
+    EXPECT_TRUE(game.holds("not flag 147 and at mv51.dd b3"));
     game.run("tap c1; tap c3; tap c5; wait 5000");
     EXPECT_TRUE(game.holds("page finalpages"));
 }
