@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "episodes/room5/episode.h"
+#include "support/game.h"
+
+namespace tarsel {
+namespace {
+
+// Steps of the clock tower's route, after which a test takes over.
+constexpr int crankTaken = 3;
+constexpr int pendulumTaken = 8;
+constexpr int tuneRepeated = 9;
+constexpr int batteryTaken = 11;
+constexpr int switchThrown = 12;
+
+class ClockTower : public testing::Test {
+protected:
+    Game game{{room5::episode()}};
+
+    void playTo(int step) {
+        game.run("new 5");
+        game.playRoute(Room{5}, step);
+        game.run("room");
+    }
+};
+
+TEST_F(ClockTower, TheTuneKeepsTheBellsDeafUntilItEnds) {
+    struct Case {
+        const char* opening;
+        const char* how;
+    };
+    for (const Case& c :
+         {Case{"tap mv53 &", "a tap"}, Case{"tap mv53; key; restart; continue 5 &", "a continued game"}}) {
+        SCOPED_TRACE(c.how);
+        game.run("new 5");
+        game.run(c.opening);
+        game.run("wait 2500 &");
+        EXPECT_FALSE(game.inputOn()) << "the tune is still playing";
+        game.run("wait 1000 &");
+        EXPECT_TRUE(game.inputOn());
+        game.run("tap c6; tap c2; tap c4; tap c5; tap c1; tap c3");
+        EXPECT_TRUE(game.holds("flag 139"));
+    }
+}
+
+TEST_F(ClockTower, TheRecorderCountsOnlyTheTurnsOfOneVisit) {
+    playTo(crankTaken);
+    game.run("tap mv49; select 99; tap mv49.mc; tap CircleMc x7");
+    EXPECT_FALSE(game.holds("flag 261"));
+    EXPECT_TRUE(game.holds("at LightMc 1"));
+
+    game.run("back; tap mv49; tap CircleMc");
+    EXPECT_FALSE(game.holds("flag 261")) << "a new visit starts the line again";
+    game.run("tap CircleMc x7");
+    EXPECT_TRUE(game.holds("flag 261 and at LightMc 2"));
+    game.run("tap CircleMc");
+    EXPECT_TRUE(game.holds("at LightMc 1")) << "the lamp lights at the eighth dot only";
+    game.run("tap CircleMc x8");
+    EXPECT_TRUE(game.holds("at LineMc 5")) << "after winding back, the line draws again";
+}
+
+TEST_F(ClockTower, TheOrganPlaysOnlyAfterTheLineAndOnlyInOneGo) {
+    playTo(crankTaken);
+    const char* tune = "tap c3; tap c1; tap c3; tap c2; tap c3; tap c3; tap c1; tap c2";
+    game.run(std::string{"tap mv100; tap mv100.door; "} + tune);
+    EXPECT_FALSE(game.holds("flag 262")) << "the line has not been drawn";
+
+    game.run("room; tap mv49; select 99; tap mv49.mc; tap CircleMc x8; room");
+    game.run("tap mv100; tap mv100.door; tap c1; " + std::string{tune});
+    EXPECT_FALSE(game.holds("flag 262")) << "a slip spoils the try";
+    game.run(std::string{"back; tap mv100; tap mv100.door; "} + tune);
+    EXPECT_TRUE(game.holds("flag 262 and finished 49 and at mv100.dd b2"));
+}
+
+TEST_F(ClockTower, TheCuckooClocksDialsLeadBackToItsDoor) {
+    playTo(tuneRepeated);
+    game.run("tap mv45; select 57; tap mv45.mc; tap mv45.door");
+    ASSERT_TRUE(game.holds("at mv45.dd b4"));
+    game.run("tap mv45.c1; back");
+    EXPECT_TRUE(game.holds("at mv45.dd b3")) << "the first back press goes to the closed door";
+    game.run("tap mv45.door");
+    EXPECT_TRUE(game.holds("at mv45.c1 1")) << "the dials sprang home";
+    game.run("back; back");
+    EXPECT_TRUE(game.holds("not reachable mv45.dd and not flag 141"));
+}
+
+TEST_F(ClockTower, ABatteryFittedBeforeTheSwitchWaitsForTheCurrent) {
+    playTo(batteryTaken);
+    game.run("tap mv51; select 59; tap mv51.mc");
+    EXPECT_TRUE(game.holds("flag 146 and at mv51.dd b2"));
+    game.run("back; tap mv52; tap mv52.door");
+    EXPECT_TRUE(game.holds("at mv51.sclip 3"));
+    game.run("back; tap mv51");
+    EXPECT_TRUE(game.holds("at mv51.dd b3")) << "the levers are there at once";
+    game.run("tap c1; tap c3; tap c5; wait 5000");
+    EXPECT_TRUE(game.holds("page finalpages"));
+}
+
+TEST_F(ClockTower, AGameSavedAsTheLiftOpensComesBackToTheLevers) {
+    playTo(switchThrown);
+    game.run("tap mv51; select 59; tap mv51.mc; tap c1; tap c3; tap c5 &");
+    game.run("wait 1200 &");
+    ASSERT_TRUE(game.holds("flag 148 and page main")) << "the lift is opening";
+    // The save keeps the last moment at rest, before the levers were set.
+    game.run("deactivate &");
+    game.run("restart; continue 5");
+    EXPECT_TRUE(game.holds("not flag 147 and at mv51.dd b3"));
+    game.run("tap c1; tap c3; tap c5; wait 5000");
+    EXPECT_TRUE(game.holds("page finalpages"));
+}
+
+TEST_F(ClockTower, TheCabinetForgetsAHalfMadeMoveWhenItCloses) {
+    playTo(pendulumTaken - 1);
+    game.run("tap mv50; tap mv50.door; tap hit4; tap hit7; back; tap mv50");
+    EXPECT_TRUE(game.holds("at mv50.dd 1")) << "the door is shut again";
+    // The route's twelve moves solve the wheel only from the start.
+    game.playRoute(Room{5}, pendulumTaken);
+    EXPECT_TRUE(game.holds("flag 138 and taken 57"));
+}
+
+}  // namespace
+}  // namespace tarsel
