@@ -21,6 +21,8 @@ public:
         for (int cell = 1; cell <= SlidingTiles::cellCount; ++cell) {
             scene.child("hit", cell).arm([this, cell] { press(cell); }, Pointer::Press);
         }
+        // The plug over the board lights once the switchboard has power, as it does over the diagram.
+        scene.child("plugLit").visible = powered();
     }
 
 private:
