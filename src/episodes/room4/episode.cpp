@@ -69,7 +69,10 @@ void addSinkBench(Library& library) {
                 Rest{.at = "b2", .then = smallDrawerHint},
                 Pickup{.at = "b2", .item = item::keyTemplate, .then = finishWhenBare});
 
-    library.add("Symbol143_200", Rest{.then = show("object43", flag::sinkEtched && !item::lens)});
+    // The room view: the beaker on the bench, and the crust or the lens in the sink.
+    library.add("Symbol143_200",
+                Rest{.then = {show("object42", !item::beaker), show("crust", !flag::sinkEtched),
+                              show("object43", flag::sinkEtched && !item::lens)}});
     library.add("Symbol333_202", FlagView{{flag::wideDrawerOpen}});
     library.add("Symbol334_203", FlagView{{flag::smallDrawerOpen}});
 }
