@@ -104,12 +104,24 @@ void addLocker(Library& library) {
     library.add("Symbol1copy6_268", Rest{.then = clickThrough()});
 }
 
+/// What the room view shows of the things taken or opened in its close-ups.
+void addRoomViews(Library& library) {
+    library.add("CageView", FlagView{{flag::chainCut, item::die}});
+    library.add("KnobView", FlagView{{item::knob}});
+    library.add("BladeView", FlagView{{item::blade}});
+    library.add("ScrewdriverView", FlagView{{item::screwdriver}});
+    library.add("CardCaseView", FlagView{{item::cardCase}});
+    library.add("CushionView", FlagView{{flag::cushionCut}});
+    library.add("GrateView", FlagView{{flag::keyFished}});
+    library.add("ChestView", FlagView{{flag::chestLidOpen}});
+}
+
 }  // namespace
 
 Episode episode() {
     auto library = std::make_shared<Library>();
     for (const auto add : {addCuts, addGrate, addToyChest, addTheatre, addFreePickups, addSafe, addLocker,
-                           addPuzzleCabinet, addChessTable, addExitDoor}) {
+                           addPuzzleCabinet, addChessTable, addExitDoor, addRoomViews}) {
         add(*library);
     }
     return {.room = Room{3}, .clips = library};
