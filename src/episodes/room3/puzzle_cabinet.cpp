@@ -12,7 +12,7 @@
 namespace tarsel::room3 {
 namespace {
 
-constexpr Glow chosen{.colour = {255, 250, 226}, .blur = 6, .strength = 3};
+constexpr Glow chosen{.colour = {255, 244, 200}, .blur = 9, .strength = 5};
 
 /// Shows a SunAndMoon: the hollows `hit1` .. take the taps, and the discs `s1` .. move between them.
 class SunAndMoonView {
