@@ -12,6 +12,7 @@ namespace {
 constexpr int toolsTaken = 3;
 constexpr int safeOpened = 5;
 constexpr int theatreDone = 6;
+constexpr int grilleWound = 8;
 constexpr int crownTaken = 17;
 
 class GamesRoom : public testing::Test {
@@ -52,6 +53,19 @@ TEST_F(GamesRoom, TheChestOpenedOnceOpensOnItsMonkey) {
     EXPECT_TRUE(game.holds("at mv26.dd 9 and reachable RBtn"));
     game.run("back; tap mv26");
     EXPECT_TRUE(game.holds("at mv26.dd b4 and not reachable RBtn"));
+}
+
+TEST_F(GamesRoom, ASawBuiltFirstComesApartForTheBlade) {
+    playTo(grilleWound);
+    game.run(
+        "open 26; select 24; tap InWind.mc1.mc; select 27; tap InWind.mc1.mc; select 22; tap InWind.mc1.mc");
+    game.run("tap object28; tap mv25; select 28; tap dd.mc");
+    EXPECT_TRUE(game.holds("flag 87 and held 28 and held 22"));
+
+    game.run("back; open 28; select 22; tap InWind.mc1.mc; tap InWind.mc1.object24");
+    EXPECT_TRUE(game.holds("held 24 and not held 22 and not held 28"));
+    game.run("room; tap mv30; select 24; tap dd.mc; back; tap mv22; select 24; tap dd.mc");
+    EXPECT_TRUE(game.holds("flag 85 and flag 86 and not held 24 and not held 27"));
 }
 
 TEST_F(GamesRoom, AWrongKeyBlocksThePadUntilItIsOpenedAgain) {
