@@ -10,7 +10,7 @@ namespace tarsel::room3 {
 namespace {
 
 /// A bright rim round each pawn that a knight can take.
-constexpr Glow inReach{.colour = {255, 226, 120}, .blur = 5, .strength = 4};
+constexpr Glow shining{.colour = {255, 226, 120}, .blur = 5, .strength = 4};
 constexpr Time jump = 300ms;
 constexpr Time skipDelay = 200ms;
 
@@ -27,7 +27,7 @@ private:
 
     void markReach() {
         for (const int pawn : board_.inReach()) {
-            man(pawn).glow = inReach;
+            man(pawn).glow = shining;
             man(pawn).arm([this, pawn] { take(pawn); });
         }
     }

@@ -8,21 +8,24 @@
 namespace tarsel::room3 {
 namespace {
 
-/// The blade and the saw cut three things. The last cut leaves the whole saw kit spent.
-const Effect lastCut = when(
-    allOf(flag::cushionCut, 3),
-    {drop(item::screwdriver), drop(item::blade), drop(item::sawFrame), drop(item::clamp), drop(item::saw)});
+/// The blade cuts the stitches and the cord, and the saw the chain. The last of the three cuts leaves the
+/// whole saw kit spent, whichever it is.
+Effect lastCut() {
+    constexpr int cuts = 3;
+    return when(allOf(flag::cushionCut, cuts), {drop(item::screwdriver), drop(item::blade),
+                                                drop(item::sawFrame), drop(item::clamp), drop(item::saw)});
+}
 
 void addCuts(Library& library) {
     library.add("Symbol15copy2_233", Target{.hint = page::blade, .done = flag::cushionCut},
-                Animation{.first = {flag::cushionCut, lastCut}},
+                Animation{.first = {flag::cushionCut, lastCut()}},
                 Pickup{.at = "b3", .item = item::diceBox, .then = finish(hotspot::armchair)});
     library.add("Symbol26copy8_208", Target{.hint = page::blade, .done = flag::netCut},
-                Animation{.first = {flag::netCut, lastCut}},
+                Animation{.first = {flag::netCut, lastCut()}},
                 PartPickup{.at = "b3", .parts = {green::inPocket}, .then = finish(hotspot::billiardTable)});
     library.add("Symbol216_207", FlagView{{flag::netCut}});
     library.add("Symbol14copy2_200", Target{.hint = page::saw, .done = flag::chainCut},
-                Animation{.first = {flag::chainCut, lastCut}},
+                Animation{.first = {flag::chainCut, lastCut()}},
                 Pickup{.at = "b3", .item = item::die, .then = finish(hotspot::birdcage)});
 }
 
