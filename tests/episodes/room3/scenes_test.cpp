@@ -1,0 +1,98 @@
+// The games room played through its art, from the points of its walkthrough where each scene begins.
+
+#include <gtest/gtest.h>
+
+#include "episodes/room3/episode.h"
+#include "support/game.h"
+
+namespace tarsel::room3 {
+namespace {
+
+/// The steps of the walkthrough after which each scene can be played.
+constexpr int toolsTaken = 3;
+constexpr int safeOpened = 5;
+constexpr int theatreDone = 6;
+constexpr int grilleWound = 8;
+constexpr int crownTaken = 17;
+
+class GamesRoom : public testing::Test {
+protected:
+    void SetUp() override { game.run("new 3"); }
+
+    void playTo(int step) {
+        game.playRoute(Room{3}, step);
+        game.run("room");
+    }
+
+    Game game{{episode()}};
+};
+
+TEST_F(GamesRoom, TheSafeOpensOnlyOnceTheCardsHaveBeenSeen) {
+    playTo(toolsTaken);
+    const std::string dial = "tap mv34; tap door; tap c1 x6; tap c2 x9; tap c3 x9; tap c4 x8; tap c5 x5";
+    game.run(dial);
+    EXPECT_TRUE(game.holds("not flag 69 and held 23"));
+
+    game.run("back; open 23; tap door; close");
+    game.run(dial);
+    EXPECT_TRUE(game.holds("flag 69 and not held 23 and reachable object25"));
+}
+
+TEST_F(GamesRoom, AWheelTurnedPastItsNumberWaitsForTheSafeToBeOpenedAgain) {
+    playTo(toolsTaken);
+    game.run("open 23; tap door; close");
+    game.run("tap mv34; tap door; tap c1 x7; tap c2 x9; tap c3 x9; tap c4 x8; tap c5 x5");
+    EXPECT_FALSE(game.holds("flag 69"));
+    game.run("back; tap mv34; tap door; tap c1 x6; tap c2 x9; tap c3 x9; tap c4 x8; tap c5 x5");
+    EXPECT_TRUE(game.holds("flag 69"));
+}
+
+TEST_F(GamesRoom, TheChestOpenedOnceOpensOnItsMonkey) {
+    playTo(theatreDone);
+    game.run("tap mv26; select 20; tap dd.mc; tap door");
+    EXPECT_TRUE(game.holds("at mv26.dd 9 and reachable RBtn"));
+    game.run("back; tap mv26");
+    EXPECT_TRUE(game.holds("at mv26.dd b4 and not reachable RBtn"));
+}
+
+TEST_F(GamesRoom, ASawBuiltFirstComesApartForTheBlade) {
+    playTo(grilleWound);
+    game.run(
+        "open 26; select 24; tap InWind.mc1.mc; select 27; tap InWind.mc1.mc; select 22; tap InWind.mc1.mc");
+    game.run("tap object28; tap mv25; select 28; tap dd.mc");
+    EXPECT_TRUE(game.holds("flag 87 and held 28 and held 22"));
+
+    game.run("back; open 28; select 22; tap InWind.mc1.mc; tap InWind.mc1.object24");
+    EXPECT_TRUE(game.holds("held 24 and not held 22 and not held 28"));
+    game.run("room; tap mv30; select 24; tap dd.mc; back; tap mv22; select 24; tap dd.mc");
+    EXPECT_TRUE(game.holds("flag 85 and flag 86 and not held 24 and not held 27"));
+}
+
+TEST_F(GamesRoom, AWrongKeyBlocksThePadUntilItIsOpenedAgain) {
+    playTo(crownTaken);
+    game.run("tap mv21; tap mc29; select 37; tap dd.mc");
+    game.run("tap c5; tap c8; tap c0; tap c3; tap c9; tap c1; tap c6");
+    EXPECT_FALSE(game.holds("flag 268"));
+
+    game.run("back; tap mc29; tap c8; tap c0; tap c3; tap c9; tap c1; tap c6");
+    EXPECT_TRUE(game.holds("page finalpages"));
+}
+
+TEST_F(GamesRoom, AGameSavedAtTheDoorContinuesThereWithTheLockPlateClosed) {
+    playTo(crownTaken);
+    game.run("tap mv21; tap mc29; key; restart; continue 3");
+    EXPECT_TRUE(game.holds("at mv21 2 and at mc29 1 and reachable mc29"));
+    game.run("back");
+    EXPECT_TRUE(game.holds("at mv21 1 and reachable mv22"));
+}
+
+TEST_F(GamesRoom, TheStageStaysLitForALaterVisit) {
+    playTo(safeOpened);
+    game.run("tap mv23; select 21; tap dd.mc; tap door; tap door; back");
+    EXPECT_TRUE(game.holds("flag 71 and not flag 73"));
+    game.run("tap mv23; tap door1");
+    EXPECT_TRUE(game.holds("flag 73 and reachable object26"));
+}
+
+}  // namespace
+}  // namespace tarsel::room3
