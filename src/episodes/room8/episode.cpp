@@ -25,6 +25,9 @@ void addCoatAndSteps(Library& library) {
     library.add("Symbol23copy8_312", Pickup{.item = item::screwdriver, .then = finish(hotspot::steps)});
     library.add("Symbol18copy7_292",
                 PartPickup{.parts = {planet::byCushion}, .then = finish(hotspot::armchair)});
+    // What the room view shows of them.
+    library.add("ScrewdriverOnSteps", FlagView{{item::screwdriver}});
+    library.add("PlanetByCushion", FlagView{{planet::byCushion}});
 }
 
 /// The eyepiece shows four constellations, the code of the strongbox; a planet drops from the tube.
@@ -35,6 +38,7 @@ void addTelescope(Library& library) {
         PartPickup{.at = "b3",
                    .parts = {planet::fromTelescope},
                    .then = when(planet::fromTelescope && flag::strongboxOpen, finish(hotspot::telescope))});
+    library.add("EyepieceInTelescope", FlagView{{flag::skySeen}});
 }
 
 void addStrongbox(Library& library) {
@@ -73,6 +77,7 @@ void addBeacon(Library& library) {
                                   .then = when(needle::inCaseLeft && needle::inCaseRight,
                                                finish(hotspot::instrumentCase)),
                                   .opensTo = "b3"}});
+    library.add("BeaconAlight", FlagView{{flag::lampsLit}});
 }
 
 /// Three buttons pressed as the orrery's cards say; then the crank winds the cabinet's grille up.
