@@ -135,13 +135,19 @@ void addCabinet(Library& library) {
 
 /// Behind the brass cover, three wheels of moons; set, the roof door opens on the beam and he comes home.
 void addRoofDoor(Library& library) {
+    // Input stays off from the solving tap to the end page, so nothing can close the door on the ending.
+    const auto swingOpen = [](Scene& scene) {
+        scene.inputOff();
+        scene.after(lockDelay, [&scene] { scene.clip.gotoAndStop("b2"); });
+    };
     library.add("Symbol55copy5_204", Door{.openWhen = flag::clocksSet, .opensTo = "b1", .result = "b2"},
                 DialLock{.at = "b1",
                          .frameArr = {9, 7, 10},
                          .latch = {.clue = flag::lampsLit,
                                    .solved = flag::clocksSet,
-                                   .then = {finish(hotspot::roofDoor), finish(hotspot::beacon)},
-                                   .opensTo = "b2"}},
+                                   .then = {finish(hotspot::roofDoor), finish(hotspot::beacon), swingOpen},
+                                   .delay = 0ms,
+                                   .result = "b2"}},
                 Rest{.at = "b2", .then = send("thankMc", playFrom(2))});
     library.add("Symbol145_209", Ending{});
 }

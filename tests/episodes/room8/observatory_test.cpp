@@ -97,5 +97,17 @@ TEST_F(Observatory, ThePapersSwapOnceAndTheClueCountsOnlyWhenTheyLieStill) {
     EXPECT_TRUE(game.holds("at mv89.papers 2"));
 }
 
+TEST_F(Observatory, FromTheRoofDoorsLastWheelToTheEndPageNoTapGetsIn) {
+    state().HitProcessArr[flag::lampsLit] = true;
+    game.run("tap mv84; tap mv84.door; tap c1 x8; tap c2 x6; tap c3 x8; tap c3 &");
+    EXPECT_TRUE(game.holds("flag 252 and finished 84 and finished 87")) << "stored at the solving tap";
+    for (const Time moment : {100ms, 300ms, 1000ms}) {
+        game.wait(moment);
+        EXPECT_FALSE(game.inputOn()) << moment.count() << " ms later";
+    }
+    game.run("wait");
+    EXPECT_TRUE(game.holds("page finalpages"));
+}
+
 }  // namespace
 }  // namespace tarsel::room8
