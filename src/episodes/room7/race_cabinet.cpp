@@ -54,7 +54,7 @@ private:
 
     /// A car that has left the view has crossed the line long ago.
     bool crossed(int p) const {
-        if (p > static_cast<int>(CarArr.size())) return false;
+        if (p < 1 || p > static_cast<int>(CarArr.size())) return false;
         const ClipRef& car = CarArr[static_cast<std::size_t>(p - 1)];
         return !car || car->pose.position.y >= line;
     }
@@ -67,7 +67,7 @@ private:
     }
 
     void CarClickFun(int kind) {
-        if (race_.press(kind, crossed(race_.nextAnswer() - 1)) == Race::Press::Wrong) {
+        if (race_.press(kind, crossed(race_.nextAnswer())) == Race::Press::Wrong) {
             AllRemoveFun();
             return scene_.clip.gotoAndStop(2);
         }
