@@ -154,12 +154,30 @@ void addGarageDoor(Library& library) {
     library.add("Symbol573_355", FlagView{{flag::handwheelOn, flag::doorWound}});
 }
 
+/// What has been done shows in the room view too.
+void addRoomViews(Library& library) {
+    library.add("DrawerInRoom", FlagView{{flag::raceWon}},
+                Rest{.at = 2, .then = show("handle", !item::bootHandle)});
+    library.add(
+        "CupboardInRoom",
+        Rest{.then = {show("leftOpen", flag::leftDoorOpen), show("leftShut", !Condition{flag::leftDoorOpen}),
+                      show("rightOpen", flag::rightDoorOpen),
+                      show("rightShut", !Condition{flag::rightDoorOpen}), show("key", !item::padlockKey)}});
+    library.add("LadderInRoom", FlagView{{finished(hotspot::ladder)}});
+    library.add("ChestInRoom", FlagView{{flag::nutsOff}});
+    library.add("FuseBoxInRoom", FlagView{{flag::lightOn}});
+    library.add("CarInRoom", FlagView{{flag::handleFitted}});
+    library.add("ProjectorInRoom", FlagView{{flag::slideIn}},
+                Rest{.at = 2, .then = show("beam", flag::lightOn)});
+}
+
 }  // namespace
 
 Episode episode() {
     auto library = std::make_shared<Library>();
-    for (const auto add : {addLight, addProjector, addLocker, addCupboard, addFuseBox, addCar, addLadder,
-                           addLoftChest, addGarageDoor, addWorkbench, addRaceCabinet, addTrolley}) {
+    for (const auto add :
+         {addLight, addProjector, addLocker, addCupboard, addFuseBox, addCar, addLadder, addLoftChest,
+          addGarageDoor, addWorkbench, addRaceCabinet, addTrolley, addRoomViews}) {
         add(*library);
     }
     return {.room = garage, .clips = library, .hooks = {.closingInner = leaveCrateYard}};
