@@ -16,12 +16,12 @@ void addLight(Library& library) {
 
 /// The projector shows its slide only with the light on.
 void addProjector(Library& library) {
-    library.add("Symbol2copy8_204",
-                Target{.at = "b1", .hint = page::slide, .done = flag::slideIn, .result = "b2"},
-                Rest{.at = "b1", .then = show("LightMc", flag::lightOn)},
-                Rest{.at = "b2",
-                     .then = {flag::slideIn, show("LightIMgClip", flag::lightOn),
-                              when(flag::lightOn, flag::wheelsSeen)}});
+    library.add(
+        "Symbol2copy8_204", Target{.at = "b1", .hint = page::slide, .done = flag::slideIn, .result = "b2"},
+        Rest{.at = "b1", .then = show("LightMc", flag::lightOn)},
+        Rest{.at = "b2",
+             .then = {flag::slideIn, show("LightIMgClip", flag::lightOn),
+                      show("darkNote", !Condition{flag::lightOn}), when(flag::lightOn, flag::wheelsSeen)}});
 }
 
 void addLocker(Library& library) {
