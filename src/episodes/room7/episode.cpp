@@ -46,7 +46,10 @@ void addCupboard(Library& library) {
          {std::pair{"Symbol321_291", flag::leftDoorOpen}, std::pair{"Symbol331_289", flag::rightDoorOpen}}) {
         library.add(className, Door{.opened = opened, .then = freeCabinet, .opensTo = 2});
     }
-    library.add("Symbol12copy6_288", Pickup{.item = item::padlockKey, .then = freeCabinet});
+    // The key's hook draws the lowest bolt once the key is off it.
+    const Effect hookBolt = {show("boltIn", !item::padlockKey), show("boltOut", item::padlockKey)};
+    library.add("Symbol12copy6_288", Rest{.then = hookBolt},
+                Pickup{.item = item::padlockKey, .then = {freeCabinet, hookBolt}});
 }
 
 void addFuseBox(Library& library) {
