@@ -129,6 +129,8 @@ void addRaceCabinet(Library& library) {
         Rest{.at = "b5",
              .then = when(!finished(hotspot::raceCabinet),
                           {finish(hotspot::raceCabinet), unlock(hotspot::prizeDrawer), openPrizeDrawer})});
+    // A pressed lamp glows for a moment, and takes no other press meanwhile.
+    library.add("CabinetLamp", Animation{.from = 2, .to = finalFrame});
     library.add("Symbol23copy5_283", Puzzle<RaceView>{.at = 1},
                 Rest{.at = 2, .then = pause(1000ms, stopAt(1))});
     // The prize drawer springs open once the race is won.
