@@ -97,6 +97,23 @@ TEST_F(Garage, TheCrateYardStartsAgainWhenLeftAndShowsTheBenchesBackButton) {
     EXPECT_EQ(game.run("where mv63.mc22.c2"), start);
 }
 
+TEST_F(Garage, TheLadderKeepsItsRungsAndShowsEachButtonOnceItsScreenIsFull) {
+    game.run("tap mv96");
+    for (int rung = 1; rung <= 6; ++rung) game.run("tap ladder.c" + std::to_string(rung));
+    EXPECT_FALSE(holds("reachable UBtn1.RBtn"));
+    game.run("tap ladder.c7");
+    EXPECT_TRUE(holds("reachable UBtn1.RBtn"));
+
+    game.run("tap UBtn1.RBtn; tap ladder.c8; tap ladder.c9; tap ladder.c10; back; tap mv96");
+    EXPECT_TRUE(holds("at ladder 1 and reachable UBtn1.RBtn"));
+    game.run("tap UBtn1.RBtn");
+    EXPECT_TRUE(holds("rung 10 and not rung 11 and not reachable UBtn2.RBtn and finished 97"));
+    game.run("tap ladder.c11; tap ladder.c12; tap ladder.c13");
+    EXPECT_TRUE(holds("reachable UBtn2.RBtn"));
+    game.run("tap UBtn2.RBtn");
+    EXPECT_TRUE(holds("finished 96 and at mv97 2"));
+}
+
 TEST_F(Garage, AFilledNutTakesTheSpannerNoMoreAndTheFourthGivesTheCutters) {
     game.playRoute(Room{7}, 11);
     game.run("room; tap mv97");
