@@ -173,13 +173,26 @@ void addSwitchboardAndLamp(Library& library) {
     library.add("Symbol408_251", Passing{.then = clickThrough()});
 }
 
+/// What the player has changed shows in the room view too.
+void addRoomViews(Library& library) {
+    library.add("LampSwitchView", FlagView{{flag::lightOn}});
+    library.add("SwitchboardView", FlagView{{allOf(flag::firstSwitchOn, switchCount)}});
+    library.add("RegulatorView", FlagView{{item::backPlate, flag::plateFitted}});
+    library.add("CuckooView", FlagView{{flag::hourHandOn, flag::minuteHandOn}});
+    library.add("ShutterView", FlagView{{flag::handleFitted}});
+    library.add("MusicBoxView", FlagView{{flag::tunePlayed}});
+    library.add("ViceView", FlagView{{flag::viceClosed}});
+    library.add("CrateView", FlagView{{flag::crateOpen}});
+    library.add("TrayView", FlagView{{flag::mouldCracked}});
+}
+
 }  // namespace
 
 Episode episode() {
     auto library = std::make_shared<Library>();
-    for (const auto add :
-         {addTileCabinet, addPartsChest, addCupboardAndAutomaton, addViceBench, addCuckooAndMusicBox,
-          addShutterCase, addRegulator, addCastingTrayAndCrate, addSwitchboardAndLamp, addCellarHatch}) {
+    for (const auto add : {addTileCabinet, addPartsChest, addCupboardAndAutomaton, addViceBench,
+                           addCuckooAndMusicBox, addShutterCase, addRegulator, addCastingTrayAndCrate,
+                           addSwitchboardAndLamp, addCellarHatch, addRoomViews}) {
         add(*library);
     }
     return {.room = Room{6}, .clips = library};
