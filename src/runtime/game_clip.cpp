@@ -77,8 +77,16 @@ void GameClip::showRoom() {
     rooms.setClassBinder(inOwnRoom() ? ClassBinder{} : [](Clip&, std::string_view) {});
     clip.child("behind").visible = !inOwnRoom();
     overlay().visible = inOwnRoom();
-    state.ZoomClip = rooms.add("room" + std::to_string(roomOnShow().number) + "/room",
-                               std::string{rowOf(roomOnShow()).clipName});
+    const std::string art = "room" + std::to_string(roomOnShow().number) + "/room";
+    const std::string name{rowOf(roomOnShow()).clipName};
+    try {
+        state.ZoomClip = rooms.add(art, name);
+    } catch (const ArtError&) {
+        // An earlier room whose art is not drawn yet is shown bare, behind its note.
+        if (inOwnRoom()) throw;
+        static const Symbol bare;
+        state.ZoomClip = rooms.add(bare, name);
+    }
 }
 
 void GameClip::leaveFor(Room room) {
