@@ -69,15 +69,18 @@ private:
 }  // namespace
 
 void addCellarHatch(Library& library) {
-    library.add("Symbol54copy4_329", Skip{.when = flag::hatchUnlocked, .to = "b2"}, Puzzle<HatchTrackView>{},
-                Rest{.at = "b2",
-                     .then = when(!flag::hatchUnlocked, {flag::hatchUnlocked, finish(hotspot::cellarHatch),
-                                                         reach(cellar), sendParent(playFrom(3))})});
+    library.add(
+        "Symbol54copy4_329", Skip{.when = flag::hatchUnlocked, .to = "b2"}, Puzzle<HatchTrackView>{},
+        Rest{.at = "b2",
+             .then = when(!flag::hatchUnlocked, {flag::hatchUnlocked, finish(hotspot::cellarHatch),
+                                                 reach(cellar), inputOff(), sendParent(playFrom(3))})});
 
-    // The hatch itself: its room view, its close-up, the ending, and the open hatch after it.
+    // The hatch itself: its room view, its close-up, the ending, and the open hatch after it. Input stays
+    // off from the solve to the end page, so no save can catch the ending half played: a game continued
+    // from there would find the hatch solved and no way left to the end page.
     constexpr int endingLast = 72;
     library.add("Symbol568_326", Skip{.when = flag::hatchUnlocked, .to = "s1"}, Rest{.at = 2},
-                Passing{.at = 3, .then = inputOff()}, Passing{.at = endingLast - 1, .then = inputOn()},
+                Passing{.at = 3, .then = inputOff()},
                 Rest{.at = endingLast, .then = [](Scene& scene) { scene.game.endEpisode(); }},
                 Rest{.at = "s1"});
     library.add("Symbol569_327", FlagView{{flag::hatchUnlocked}});
