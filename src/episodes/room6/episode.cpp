@@ -19,15 +19,17 @@ Effect finishBenchWhenBare() {
 }
 
 /// An inner dial lock: its small view, its dial on frame 2, and its open drawer on "b2", which also serves
-/// as its small view from then on. The holder's hint button is hidden while the dial is zoomed or open.
+/// as its small view from then on. The holder's hint button is hidden while the dial is zoomed or open, and
+/// shows again on the small view while the target beside it still waits.
 template <Kind... Pickups>
-void addDrawerLock(Library& library, std::string_view className, Inner drawer, std::vector<int> frameArr,
-                   Latch latch, Pickups... pickups) {
+void addDrawerLock(Library& library, std::string_view className, Inner drawer, Condition neighbourWaits,
+                   std::vector<int> frameArr, Latch latch, Pickups... pickups) {
     latch.opensTo = "b2";
     latch.afterwards = release(drawer);
     const Flag solved = latch.solved.value();
     const Effect hideHint = showHintButton(never());
-    library.add(className, Skip{.when = solved, .to = "b2"}, Rest{.at = 2, .then = hideHint},
+    library.add(className, Skip{.when = solved, .to = "b2"}, Rest{.then = showHintButton(neighbourWaits)},
+                Rest{.at = 2, .then = hideHint},
                 DialLock{.at = 2, .frameArr = std::move(frameArr), .latch = std::move(latch)},
                 Rest{.at = "b2", .then = hideHint}, std::move(pickups)...);
 }
@@ -40,13 +42,13 @@ void addPartsChest(Library& library) {
                 Rest{.at = "b1", .then = showHintButton({})},
                 Rest{.at = "b2", .then = {flag::starFitted, showHintButton(never())}},
                 Pickup{.at = "b2", .item = item::padlockKey, .then = finishChestWhenBare()});
-    addDrawerLock(library, "Symbol60copy3_349", inner::ringDrawer, {5, 7, 8},
+    addDrawerLock(library, "Symbol60copy3_349", inner::ringDrawer, !flag::starFitted, {5, 7, 8},
                   {.clue = flag::shutterDialSolved,
                    .solved = flag::ringDrawerOpen,
                    .then = finish(hotspot::shutterCase)},
                   Pickup{.at = "b2", .item = item::mallet, .then = finishChestWhenBare()},
                   Pickup{.at = "b2", .item = item::wireCutters, .then = finishChestWhenBare()});
-    addDrawerLock(library, "Symbol62copy3_343", inner::lampDrawer, {9, 6, 7, 8},
+    addDrawerLock(library, "Symbol62copy3_343", inner::lampDrawer, !flag::starFitted, {9, 6, 7, 8},
                   {.clue = flag::lightOn, .solved = flag::lampDrawerOpen},
                   Pickup{.at = "b2", .item = item::wiredTin, .then = finishChestWhenBare()});
     library.add("Symbol371_341", FlagView{{flag::starFitted}});
@@ -58,7 +60,7 @@ void addPartsChest(Library& library) {
 void addViceBench(Library& library) {
     library.add("Symbol587_356", Holder{inner::viceDrawer, inner::viceDrawer});
     addDrawerLock(
-        library, "Symbol64copy2_360", inner::viceDrawer, {9, 8, 7},
+        library, "Symbol64copy2_360", inner::viceDrawer, !flag::viceClosed, {9, 8, 7},
         {.clue = flag::drawingDone, .solved = flag::viceDrawerOpen, .then = finish(hotspot::automaton)},
         Pickup{.at = "b2", .item = item::hourHand, .then = finishBenchWhenBare()});
     // The use is on record from the animation's first frame, so that no back press can lose the bar.
