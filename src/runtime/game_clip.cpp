@@ -77,16 +77,8 @@ void GameClip::showRoom() {
     rooms.setClassBinder(inOwnRoom() ? ClassBinder{} : [](Clip&, std::string_view) {});
     clip.child("behind").visible = !inOwnRoom();
     overlay().visible = inOwnRoom();
-    const std::string art = "room" + std::to_string(roomOnShow().number) + "/room";
-    const std::string name{rowOf(roomOnShow()).clipName};
-    try {
-        state.ZoomClip = rooms.add(art, name);
-    } catch (const ArtError&) {
-        // Another episode's room may not be drawn yet. It is only looked at, so a bare one will do.
-        if (inOwnRoom()) throw;
-        static const Symbol undrawn;
-        state.ZoomClip = rooms.add(undrawn, name);
-    }
+    state.ZoomClip = rooms.add("room" + std::to_string(roomOnShow().number) + "/room",
+                               std::string{rowOf(roomOnShow()).clipName});
 }
 
 void GameClip::leaveFor(Room room) {

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "episodes/room6/episode.h"
+#include "support/game.h"
+
+namespace tarsel::room6 {
+namespace {
+
+TEST(InnerTargets, ARefusedTapLeavesOneBackPressToTheRoom) {
+    // The star was tapped twice, so nothing is selected when the recess is tapped.
+    Game game{{episode()}};
+    game.playRoute(Room{6}, 2);
+    game.run("room; tap mv69; select 68; select 68; tap mc30.mc");
+    EXPECT_TRUE(game.holds("not flag 169 and held 68"));
+    game.run("back");
+    EXPECT_TRUE(game.holds("reachable mv69 and reachable mv80"));
+}
+
+TEST(InnerTargets, TheViceBarIsOnRecordAsSoonAsItGoesIn) {
+    Game game{{episode()}};
+    game.playRoute(Room{6}, 20);
+    game.run("room; tap mv76; select 82; tap mc33.mc &");
+    EXPECT_TRUE(game.holds("flag 219 and not held 82"));
+    EXPECT_FALSE(game.inputOn());
+    game.settle();
+    game.run("tap object83; back");
+    EXPECT_TRUE(game.holds("taken 83 and reachable mv76"));
+}
+
+}  // namespace
+}  // namespace tarsel::room6
