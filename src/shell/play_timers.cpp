@@ -18,7 +18,9 @@ void PlayTimers::setUp() {
     Clip& text = ads_.clip.child("SampTxt");
     text.stage().watch(text, [this, &text] {
         text.visible = ads_.currentSWF && ads_.currentSWF->clip.frame() == document_page::game;
-        if (!text.visible) text.setText({});  // The next game must not open on this one's figure.
+        if (!text.visible) return text.setText({});  // The next game must not open on this one's figure.
+        // A game opens on its figure, not on an empty box until the first tick.
+        if (text.text().empty()) text.setText(std::to_string(std::lround(ads_.currentSWF->timeCnt)));
     });
 }
 

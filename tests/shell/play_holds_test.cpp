@@ -84,6 +84,15 @@ TEST_F(PlayHolds, RepeatedStartsNeverRunATimerTwice) {
     expectRunning("home and continue");
 }
 
+TEST_F(PlayHolds, TheCountdownShowsItsFigureOnlyOverTheGame) {
+    EXPECT_EQ(game.clip("Ads.SampTxt").text(), "480") << "from the first moment, not after a second";
+    game.run("wait 2000");
+    EXPECT_EQ(game.clip("Ads.SampTxt").text(), "478");
+    game.run("tap hm_btn; tap hmeyes_Btn");
+    EXPECT_FALSE(game.clip("Ads.SampTxt").visible);
+    EXPECT_EQ(game.clip("Ads.SampTxt").text(), "");
+}
+
 TEST_F(PlayHolds, HomeSavesTheGameAndContinueRestoresIt) {
     game.run("wait 2000; tap hm_btn; tap hmeyes_Btn");
     EXPECT_TRUE(game.holds("page select"));
