@@ -81,6 +81,7 @@ void addSwitchboard(Library& library) {
     library.add("Symbol68_309",
                 PartPickup{.parts = {part::leadOnSwitchboard},
                            .afterwards = when(allOf(flag::firstSwitchIn, 3), sendParent("b3"))});
+    library.add("SwitchboardDoorView", FlagView{{flag::switchesIn && part::leadOnSwitchboard}});
     library.add("Symbol76_304", Skip{.when = flag::leadsIn, .to = 2}, switches(1), Rest{.at = 2});
 }
 
