@@ -119,7 +119,7 @@ void addGreatDoor(Library& library) {
                 Rest{.at = "b2"});
     library.add("Symbol35_237", Door{.openWhen = flag::capsuleSent, .opensTo = playFrom("a2"), .result = 5},
                 Animation{.from = "a2", .to = 5, .first = {flag::capsuleSent, finish(inner::sender)}});
-    library.add("Symbol116_235", FlagView{{flag::leverFitted}});
+    library.add("Symbol116_235", FlagView{{flag::leverFitted, flag::capsuleSent}});
 
     library.add(
         "Symbol16copy_227",
