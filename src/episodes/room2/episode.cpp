@@ -81,6 +81,7 @@ void addSwitchboard(Library& library) {
     library.add("Symbol68_309",
                 PartPickup{.parts = {part::leadOnSwitchboard},
                            .afterwards = when(allOf(flag::firstSwitchIn, 3), sendParent("b3"))});
+    library.add("SwitchboardDoorView", FlagView{{flag::switchesIn && part::leadOnSwitchboard}});
     library.add("Symbol76_304", Skip{.when = flag::leadsIn, .to = 2}, switches(1), Rest{.at = 2});
 }
 
@@ -118,7 +119,7 @@ void addGreatDoor(Library& library) {
                 Rest{.at = "b2"});
     library.add("Symbol35_237", Door{.openWhen = flag::capsuleSent, .opensTo = playFrom("a2"), .result = 5},
                 Animation{.from = "a2", .to = 5, .first = {flag::capsuleSent, finish(inner::sender)}});
-    library.add("Symbol116_235", FlagView{{flag::leverFitted}});
+    library.add("Symbol116_235", FlagView{{flag::leverFitted, flag::capsuleSent}});
 
     library.add(
         "Symbol16copy_227",

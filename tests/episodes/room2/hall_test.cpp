@@ -44,6 +44,17 @@ TEST_F(Hall, TheLeadOnTheInnerDoorWaitsForAPlayerWhoPassedIt) {
     EXPECT_TRUE(game.holds("at mv17.dd b3 and part wire 3"));
 }
 
+TEST_F(Hall, TheRoomShowsTheInnerDoorOpenOnceItsLeadIsTaken) {
+    game.playRoute(hall, 6);
+    game.run("room; tap mv17; while not flag 47: select 12; tap mv17.dd.mc");
+    game.run("tap mv17.dd.door; back");
+    EXPECT_TRUE(game.holds("at mv17.<SwitchboardDoorView> 1"));
+    game.run("tap mv17; tap wire3Num; back");
+    EXPECT_TRUE(game.holds("at mv17.<SwitchboardDoorView> 2"));
+    game.run("key; restart; continue 2; room");
+    EXPECT_TRUE(game.holds("at mv17.<SwitchboardDoorView> 2"));
+}
+
 TEST_F(Hall, TheTilesCountOnlyWithPowerAndOfferTheirSkipOnlyThen) {
     const std::string loop =
         "tap hit12; tap hit13; tap hit16; tap hit21; tap hit20; tap hit19; tap hit18; tap hit17; tap hit14; "
