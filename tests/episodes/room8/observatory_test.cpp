@@ -81,6 +81,18 @@ TEST_F(Observatory, APlanetGoesIntoTheFirstCradleAndSpinsOnlyOnceItsShutterIsOpe
     EXPECT_FALSE(game.clip("mv91.dd.w1").listens(Pointer::Click)) << "a planet spins once";
 }
 
+TEST_F(Observatory, TheMedallionsGoInWhereTheirRecessesAreDrawn) {
+    for (int part = 1; part <= 2; ++part) state().pickedUp({Counted::Picon, part}) = true;
+    state().count(Counted::Picon) = 2;
+    game.game().inventory.giveFrom(game.clip("mv85"), item::medallions);
+    game.run("wait; tap mv93; tap mv93.door");
+    // The centres of the two drawn hexagons, and a point near the corner of each.
+    game.run("select 89; tap 370 260");
+    EXPECT_TRUE(game.holds("flag 246 and not flag 247"));
+    game.run("select 89; tap 640 300");
+    EXPECT_TRUE(game.holds("flag 248"));
+}
+
 TEST_F(Observatory, ThePapersSwapOnceAndTheClueCountsOnlyWhenTheyLieStill) {
     game.run("tap mv89");
     ASSERT_LT(game.clip("mv89.papers.p2").index(), game.clip("mv89.papers.p1").index());
