@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <optional>
+#include <vector>
+
 #include "episodes/room8/episode.h"
 #include "episodes/room8/numbers.h"
 #include "runtime/game_clip.h"
@@ -91,6 +95,32 @@ TEST_F(Observatory, TheMedallionsGoInWhereTheirRecessesAreDrawn) {
     EXPECT_TRUE(game.holds("flag 246 and not flag 247"));
     game.run("select 89; tap 640 300");
     EXPECT_TRUE(game.holds("flag 248"));
+}
+
+TEST_F(Observatory, TheRoomShowsWhatWasDoneAsSoonAsACloseUpCloses) {
+    struct Case {
+        std::vector<Flag> flags;
+        std::optional<Item> taken;
+        std::string_view hotspot;
+        std::string_view view;
+        int frame;
+    };
+    const Case cases[]{
+        {{}, item::screwdriver, "mv92", "mv92.view", 2},
+        {{flag::strongboxOpen}, std::nullopt, "mv94", "mv94.view", 2},
+        {{flag::strongboxOpen}, item::crank, "mv94", "mv94.view", 3},
+        {{flag::buttonsPressed, flag::grilleUp}, std::nullopt, "mv90", "mv90.view", 3},
+        {{flag::grilleUp}, std::nullopt, "mv85", "mv85.view", 2},
+        {{flag::firstPlanetSet + 1}, std::nullopt, "mv91", "mv91.view2", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        game.run("new 8");
+        for (const Flag flag : c.flags) state().HitProcessArr[flag] = true;
+        if (c.taken) state().objectTakeArr[*c.taken] = true;
+        game.run("tap " + std::string(c.hotspot) + "; back");
+        EXPECT_TRUE(game.holds("at " + std::string(c.view) + " " + std::to_string(c.frame)));
+    }
 }
 
 TEST_F(Observatory, ThePapersSwapOnceAndTheClueCountsOnlyWhenTheyLieStill) {
