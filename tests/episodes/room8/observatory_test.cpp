@@ -112,6 +112,7 @@ TEST_F(Observatory, TheRoomShowsWhatWasDoneAsSoonAsACloseUpCloses) {
         {{flag::buttonsPressed, flag::grilleUp}, std::nullopt, "mv90", "mv90.view", 3},
         {{flag::grilleUp}, std::nullopt, "mv85", "mv85.view", 2},
         {{flag::firstPlanetSet + 1}, std::nullopt, "mv91", "mv91.view2", 2},
+        {{flag::medallionsSet}, std::nullopt, "mv93", "mv93.view", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
