@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "episodes/room8/episode.h"
