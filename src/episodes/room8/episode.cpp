@@ -52,6 +52,7 @@ void addStrongbox(Library& library) {
                           {flag::strongboxOpen, when(planet::fromTelescope, finish(hotspot::telescope)),
                            release(inner::pictureWheels)})},
         Pickup{.at = "b2", .item = item::crank, .then = finish(hotspot::strongbox)});
+    library.add("StrongboxInRoom", FlagView{{flag::strongboxOpen, item::crank}});
 }
 
 /// The crescent key opens the globe on a planet and a needle.
@@ -91,6 +92,8 @@ void addWinch(Library& library) {
                 Target{.hint = page::crank, .done = flag::grilleUp},
                 Animation{.first = {flag::grilleUp, finish(hotspot::winch), unlock(inner::compasses)}});
     library.add("Symbol528_225", FlagView{{flag::grilleUp}});
+    library.add("WinchInRoom", FlagView{{flag::buttonsPressed, flag::grilleUp}});
+    library.add("GrilleInRoom", FlagView{{flag::grilleUp}});
 }
 
 /// The cabinet: nine star discs on the left, four compasses behind the grille on the right.

@@ -81,7 +81,7 @@ void addWallCase(Library& library) {
                 Skip{.at = "b2", .when = flag::boardSolved, .to = "b3"}, Puzzle<StarBoardView>{.at = "b2"},
                 Pickup{.at = "b3", .item = item::bulb, .then = finish(hotspot::wallCase)},
                 Rest{.at = "end", .then = stopAt("b2")});
-    library.add("Symbol533_266", FlagView{{flag::boardSolved}});
+    library.add("Symbol533_266", FlagView{{flag::medallionsSet, flag::boardSolved}});
 }
 
 }  // namespace tarsel::room8

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "episodes/room8/episode.h"
 #include "episodes/room8/numbers.h"
 #include "runtime/game_clip.h"
@@ -79,6 +83,45 @@ TEST_F(Observatory, APlanetGoesIntoTheFirstCradleAndSpinsOnlyOnceItsShutterIsOpe
     game.run("tap mv91.w1");
     EXPECT_TRUE(game.holds("flag 232 and at mv91.l1 2"));
     EXPECT_FALSE(game.clip("mv91.dd.w1").listens(Pointer::Click)) << "a planet spins once";
+}
+
+TEST_F(Observatory, TheMedallionsGoInWhereTheirRecessesAreDrawn) {
+    for (int part = 1; part <= 2; ++part) state().pickedUp({Counted::Picon, part}) = true;
+    state().count(Counted::Picon) = 2;
+    game.game().inventory.giveFrom(game.clip("mv85"), item::medallions);
+    game.run("wait; tap mv93; tap mv93.door");
+    // The centres of the two drawn hexagons, and a point near the corner of each.
+    game.run("select 89; tap 370 260");
+    EXPECT_TRUE(game.holds("flag 246 and not flag 247"));
+    game.run("select 89; tap 640 300");
+    EXPECT_TRUE(game.holds("flag 248"));
+}
+
+TEST_F(Observatory, TheRoomShowsWhatWasDoneAsSoonAsACloseUpCloses) {
+    struct Case {
+        std::vector<Flag> flags;
+        std::optional<Item> taken;
+        std::string_view hotspot;
+        std::string_view view;
+        int frame;
+    };
+    const Case cases[]{
+        {{}, item::screwdriver, "mv92", "mv92.view", 2},
+        {{flag::strongboxOpen}, std::nullopt, "mv94", "mv94.view", 2},
+        {{flag::strongboxOpen}, item::crank, "mv94", "mv94.view", 3},
+        {{flag::buttonsPressed, flag::grilleUp}, std::nullopt, "mv90", "mv90.view", 3},
+        {{flag::grilleUp}, std::nullopt, "mv85", "mv85.view", 2},
+        {{flag::firstPlanetSet + 1}, std::nullopt, "mv91", "mv91.view2", 2},
+        {{flag::medallionsSet}, std::nullopt, "mv93", "mv93.view", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        game.run("new 8");
+        for (const Flag flag : c.flags) state().HitProcessArr[flag] = true;
+        if (c.taken) state().objectTakeArr[*c.taken] = true;
+        game.run("tap " + std::string(c.hotspot) + "; back");
+        EXPECT_TRUE(game.holds("at " + std::string(c.view) + " " + std::to_string(c.frame)));
+    }
 }
 
 TEST_F(Observatory, ThePapersSwapOnceAndTheClueCountsOnlyWhenTheyLieStill) {
