@@ -98,6 +98,7 @@ void CloseUps::closeCloseUp() {
     hotspot->gotoAndStop(smallView);
     game_.BtnVisible_Fun();
     ZoomCallFun();
+    game_.catchUpViews();
 }
 
 void CloseUps::hold(Clip& container, Inner first, Inner last, bool reopens) {
@@ -148,6 +149,7 @@ void CloseUps::closeInner() {
     Clip* inner = state_.IMClip.get();
     IClipsetCallFun();
     if (inner) inner->gotoAndStop(smallView);
+    game_.catchUpViews();
 }
 
 void CloseUps::Down_btnFun() {

@@ -116,6 +116,18 @@ void GameClip::runHook(const RoomHooks::Hook& hook) {
     if (hook && inOwnRoom()) hook(*this);
 }
 
+void GameClip::followFlags(Clip& view, Action catchUp) {
+    followers_.push_back({view, std::move(catchUp)});
+}
+
+void GameClip::catchUpViews() {
+    std::erase_if(followers_, [](const Follower& follower) { return !follower.view; });
+    // A catch-up may make views that follow too, so it works on a copy.
+    for (const Follower& follower : std::vector{followers_}) {
+        if (follower.view) follower.catchUp();
+    }
+}
+
 void GameClip::endEpisode() {
     document.EnabledFunc();
     inventory.allremovedfuns();

@@ -48,6 +48,10 @@ public:
     /// Input is off for a while; then it comes back and `action` runs.
     void pause(Time delay, Action action);
     void runHook(const RoomHooks::Hook& hook);
+    /// Lets a view catch up with what was done elsewhere whenever a close-up closes, for as long as the view
+    /// is on the stage: a view in the room is not entered again when the player comes back to it.
+    void followFlags(Clip& view, Action catchUp);
+    void catchUpViews();
     /// Disarms the inventory and shows the end page.
     void endEpisode();
 
@@ -58,7 +62,13 @@ private:
     void showRoom();
     void Left_btnFun();
 
+    struct Follower {
+        ClipRef view;
+        Action catchUp;
+    };
+
     Library commonClips_;
+    std::vector<Follower> followers_;
     bool Init = false;  ///< The set-up has run.
 };
 

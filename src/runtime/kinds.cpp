@@ -27,6 +27,11 @@ void FlagView::bind(Scene& scene) const {
             if (scene.has(step)) scene.clip.gotoAndStop(scene.clip.frame() + 1);
         });
     }
+    // What was done in another close-up shows as soon as that one closes; the frame's script climbs on.
+    scene.game.followFlags(scene.clip, [this, &scene] {
+        const int frame = scene.clip.frame();
+        if (frame <= std::ssize(steps) && scene.has(steps[frame - 1])) scene.clip.gotoAndStop(frame + 1);
+    });
 }
 
 void PlacedParts::bind(Scene& scene) const {

@@ -35,6 +35,7 @@ Episode fixtureStudy() {
     library->add("FixMachine", Target{.hint = HintPage{3}},
                  PlacedParts{.prefix = "w", .first = flag::firstGearSlot, .count = 6});
     library->add("FixPlateView", FlagView{{flag::plateOff}});
+    library->add("FixVentView", FlagView{{flag::ventOpen}});
     library->add("FixClock", Door{.opened = Flag{4}});
     library->add("FixSideboard", Holder{Inner{4}, Inner{5}});
     library->add(
@@ -147,6 +148,13 @@ TEST_F(Kinds, AFlagViewShowsInTheRoomWhatWasDoneInACloseUp) {
     EXPECT_TRUE(game.holds("at mv4.plateView 2"));
     game.run("key; restart; continue 1");
     EXPECT_TRUE(game.holds("at mv4.plateView 2"));
+}
+
+TEST_F(Kinds, AFlagViewInAnotherHotspotCatchesUpAsSoonAsTheCloseUpCloses) {
+    game.run("tap mv9; tap object2; back; tap mv14; select 2; tap mc");
+    EXPECT_TRUE(game.holds("flag 2 and at mv9.ventView 1")) << "hidden under the open close-up, it may wait";
+    game.run("back");
+    EXPECT_TRUE(game.holds("at mv9.ventView 2"));
 }
 
 TEST_F(Kinds, InnerCloseUpsOpenInTheirHolderAndReopenAfterAContinue) {
