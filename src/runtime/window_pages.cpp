@@ -17,6 +17,12 @@ Pickup findIn(Item opened, Frame at, Item found) {
 class SlideRow {
 public:
     explicit SlideRow(Scene& scene) : scene_(scene), depth_(scene.child("SetClip").index()) {
+        // The letters can be read only once a turn would also count, so that no code is learnt too early.
+        const bool lit = scene.has(flag::projectorLoaded);
+        for (int k = 1; k <= places; ++k) {
+            if (Clip* letters = scene.child("i", k).find("letters")) letters->visible = lit;
+        }
+        if (Clip* dim = scene.clip.find("dim")) dim->visible = !lit;
         scene.child("hit1").arm([this] { turn(); });
     }
 

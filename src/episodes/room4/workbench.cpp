@@ -71,8 +71,15 @@ void addWorkbench(Library& library) {
                 Target{.at = "b4", .hint = page::carboy, .done = flag::acidDrawn, .result = "b6"},
                 Animation{.from = "b5", .to = "b6", .first = flag::acidDrawn},
                 Pickup{.at = "b6", .item = item::acid, .then = finishCarboy});
+    // Until the time switch cuts the magnet, the striker clings in its pull; then it lies on the tray.
     const auto strikerLies = [](Scene& tray) {
         tray.clip.parent()->child("ff").gotoAndStop(tray.has(item::striker) ? 1 : 2);
+        const bool free = tray.has(flag::magnetOff);
+        if (Clip* pull = tray.clip.find("pull")) pull->visible = !free;
+        if (Clip* striker = tray.clip.find("object47"); striker && free) {
+            striker->pose.position = {818, 362};
+            striker->pose.rotation = -55;
+        }
     };
     const auto fillAgain = [](Scene& tray) { tray.clip.parent()->child("dd").gotoAndStop("b4"); };
     library.add(

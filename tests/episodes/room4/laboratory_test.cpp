@@ -13,6 +13,7 @@ constexpr Room laboratory{4};
 // Steps of the route.
 constexpr int beakerFilled = 7;
 constexpr int timeSwitchSet = 10;
+constexpr int lensFitted = 12;
 
 class Laboratory : public testing::Test {
 protected:
@@ -53,10 +54,35 @@ TEST_F(Laboratory, TheStrikerClingsToTheMagnetUntilTheTimeSwitchThrows) {
     game.run("room; tap mv40; tap mc18; tap mc18.object47");
     EXPECT_TRUE(holds("at mc18.ee b3 and reachable mc18.object47 and not taken 47"));
 
+    EXPECT_TRUE(game.clip("mc18.ee.pull").visible);
+    const Point clinging = game.clip("mc18.ee.object47").pose.position;
+
     game.run("room; tap mv37; tap mc12; tap mc12.door; tap u1 x9; tap u3 x6");
     EXPECT_TRUE(holds("flag 112"));
-    game.run("room; tap mv40; tap mc18; tap mc18.object47");
+    game.run("room; tap mv40; tap mc18");
+    EXPECT_FALSE(game.clip("mc18.ee.pull").visible);
+    EXPECT_GT(game.clip("mc18.ee.object47").pose.position.y, clinging.y) << "the striker has not dropped";
+    game.run("tap mc18.object47");
     EXPECT_TRUE(holds("taken 47 and held 47"));
+}
+
+TEST_F(Laboratory, TheSlideViewerShowsNoLetterUntilATurnCountsForTheLetterBox) {
+    const auto lettersShown = [this] {
+        int shown = 0;
+        for (int k = 2; k <= 5; ++k) shown += game.clip("i" + std::to_string(k) + ".letters").visible;
+        return shown;
+    };
+    playTo(lensFitted - 1);
+    game.run("room; open 51; tap hit1");
+    EXPECT_EQ(lettersShown(), 0);
+    EXPECT_TRUE(game.clip("InWind.dim").visible);
+    EXPECT_TRUE(holds("not flag 124"));
+
+    game.run("close; room; tap mv39; tap mc16; select 43; tap mc16.dd.mc; room; open 51");
+    EXPECT_EQ(lettersShown(), 4);
+    EXPECT_FALSE(game.clip("InWind.dim").visible);
+    game.run("tap hit1");
+    EXPECT_TRUE(holds("flag 124"));
 }
 
 TEST_F(Laboratory, TheTimeSwitchWaitsForTheEtchedTray) {
