@@ -9,15 +9,21 @@
 namespace tarsel::room5 {
 namespace {
 
-/// Shows a Peal: bells `c1` .. `c6` and lamps `l1` .. `l3`. The tune `TxtMcClip` plays on each visit.
+/// The tune's last frame with its chalk counts on the beam; on the next it is gone.
+constexpr int tuneChalked = 88;
+
+/// Shows a Peal: bells `c1` .. `c6` and lamps `l1` .. `l3`. The tune `TxtMcClip` plays on each visit,
+/// and then `marks` keeps the hammer's chalk counts in view until the close-up closes.
 class CarillonView {
 public:
     explicit CarillonView(Scene& scene) : scene_(scene) {
         for (int bell = 1; bell <= Peal::bellCount; ++bell) {
             scene.child("c", bell).arm([this, bell] { strike(bell); });
         }
+        Clip& tune = scene.child("TxtMcClip");
+        tune.onFrame(tuneChalked, [this] { scene_.child("marks").gotoAndStop(2); });
         // It holds input off from its first moving frame to its end, so no bell is struck meanwhile.
-        scene.child("TxtMcClip").gotoAndPlay(2);
+        tune.gotoAndPlay(2);
     }
 
 private:

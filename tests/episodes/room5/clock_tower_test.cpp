@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(ClockTower, TheTuneKeepsTheBellsDeafUntilItEnds) {
+TEST_F(ClockTower, TheTuneKeepsTheBellsDeafUntilItEndsAndLeavesItsCountsBehind) {
     struct Case {
         const char* opening;
         const char* how;
@@ -36,9 +36,13 @@ TEST_F(ClockTower, TheTuneKeepsTheBellsDeafUntilItEnds) {
         game.run(c.opening);
         game.run("wait 2500 &");
         EXPECT_FALSE(game.inputOn()) << "the tune is still playing";
+        EXPECT_TRUE(game.holds("at marks 1")) << "the counts stay the tune's own while it plays";
         game.run("wait 1000 &");
         EXPECT_TRUE(game.inputOn());
-        game.run("tap c6; tap c2; tap c4; tap c5; tap c1; tap c3");
+        EXPECT_TRUE(game.holds("at marks 2")) << "the counts stay once the tune is over";
+        game.run("back; tap mv53 &");
+        EXPECT_TRUE(game.holds("at marks 1")) << "a new visit hears the tune before it reads the counts";
+        game.run("wait 3500 &; tap c6; tap c2; tap c4; tap c5; tap c1; tap c3");
         EXPECT_TRUE(game.holds("flag 139"));
     }
 }
