@@ -56,6 +56,15 @@ TEST_F(Garage, TheLampsOpenOnlyWithTheirClueAndFromAFreshStart) {
     EXPECT_TRUE(holds("flag 153 and finished 60 and at mv57.dd b3"));
 }
 
+TEST_F(Garage, APressedLampKeepsItsMarkUntilThePanelIsShut) {
+    game.playRoute(Room{7}, 4);
+    game.run("room; tap mv57; tap mv57.dd.door; tap mv57.dd.c1; tap mv57.dd.c2");
+    EXPECT_TRUE(holds("at mv57.dd.c1 10 and at mv57.dd.c2 10 and at mv57.dd.c3 1"));
+
+    game.run("back; tap mv57; tap mv57.dd.door");
+    EXPECT_TRUE(holds("at mv57.dd.c1 1 and at mv57.dd.c2 1"));
+}
+
 TEST_F(Garage, ARacePressBeforeItsCarCrossesTheLineStartsANewRace) {
     game.playRoute(Room{7}, 5);
     game.run("room; tap mv57; random 0; tap mv57.dd.door1; wait 750; tap mv57.dd.c1 &");
