@@ -181,7 +181,7 @@ void addRoomViews(Library& library) {
     library.add("SwitchboardView", FlagView{{allOf(flag::firstSwitchOn, switchCount)}});
     library.add("RegulatorView", FlagView{{item::backPlate, flag::plateFitted}});
     library.add("CuckooView", FlagView{{flag::hourHandOn, flag::minuteHandOn}});
-    library.add("ShutterView", FlagView{{flag::handleFitted}});
+    library.add("ShutterView", FlagView{{flag::handleFitted, flag::shutterDialSolved}});
     library.add("MusicBoxView", FlagView{{flag::tunePlayed}});
     library.add("ViceView", FlagView{{flag::viceClosed}});
     library.add("CrateView", FlagView{{flag::crateOpen}});
