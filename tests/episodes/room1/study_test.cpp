@@ -9,6 +9,7 @@ namespace tarsel {
 namespace {
 
 // Steps of the route.
+constexpr int drawerGearsTaken = 6;
 constexpr int leverPulled = 9;
 constexpr int fuseMended = 10;
 constexpr int starsPlaced = 18;
@@ -21,6 +22,21 @@ protected:
 
     Game game{{room1::episode()}};
 };
+
+TEST_F(Study, TheLeverStaysUpUntilTheTorchAndTheFuseAreAtHand) {
+    playTo(drawerGearsTaken);
+    game.run("room; tap mv4; select 2; tap mv4.mc; select 5; tap mv4.mc; tap mv4.object4");
+    game.run("room; tap mv10; tap mc3; select 4; tap mc3.mc");
+    game.run("tap mc3.door &");
+    game.run("wait 200 &");
+    EXPECT_FALSE(game.holds("at TxtMcClip 1")) << "the warning should be showing";
+    game.run("wait 5000");
+    EXPECT_TRUE(game.holds("flag 7 and not flag 8 and reachable mc3.door"));
+
+    game.run("room; tap mv14; select 2; tap mv14.mc; tap mv14.object6");
+    game.run("room; tap mv10; tap mc3; tap mc3.door");
+    EXPECT_TRUE(game.holds("flag 8 and reachable BlackMc.mc"));
+}
 
 TEST_F(Study, AContinuedGameIsStillDark) {
     playTo(leverPulled);

@@ -68,6 +68,19 @@ TEST_F(GamesRoom, ASawBuiltFirstComesApartForTheBlade) {
     EXPECT_TRUE(game.holds("flag 85 and flag 86 and not held 24 and not held 27"));
 }
 
+TEST_F(GamesRoom, TheEmptiedSawFrameRefusesTheBladeOnceTheChainIsCut) {
+    playTo(grilleWound);
+    game.run(
+        "open 26; select 24; tap InWind.mc1.mc; select 27; tap InWind.mc1.mc; select 22; tap InWind.mc1.mc");
+    game.run("tap object28; tap mv25; select 28; tap dd.mc");
+    game.run("back; open 28; select 22; tap InWind.mc1.mc; tap InWind.mc1.object24; tap InWind.mc1.object27");
+    ASSERT_TRUE(game.holds("at InWind.mc1 b1 and held 24 and held 27"));
+
+    // The frame is spent: the blade must stay in hand for the cushion and the net.
+    game.run("select 24; tap InWind.mc1.mc");
+    EXPECT_TRUE(game.holds("held 24 and not flag 78"));
+}
+
 TEST_F(GamesRoom, AWrongKeyBlocksThePadUntilItIsOpenedAgain) {
     playTo(crownTaken);
     game.run("tap mv21; tap mc29; select 37; tap dd.mc");
