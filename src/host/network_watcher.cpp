@@ -32,6 +32,7 @@ bool NetworkWatcher::poll() {
     }
 
     std::vector<NetworkInterface> now;
+    now.reserve(active.size());
     for (const auto& [name, isActive] : active) now.push_back({name, isActive});
     return std::exchange(interfaces_, now) != now;
 }

@@ -34,7 +34,8 @@ QuitSignals::QuitSignals() : waiter_(waitForSignal) {}
 
 QuitSignals::~QuitSignals() {
     waiter_.request_stop();
-    pthread_kill(waiter_.native_handle(), SIGTERM);  // Held back, so it only ends the wait.
+    // Held back, so it only ends the wait.
+    pthread_kill(waiter_.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
 }
 
 }  // namespace tarsel

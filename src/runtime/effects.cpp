@@ -45,15 +45,20 @@ Effect inputOn() {
 }
 
 Effect pause(Time delay, Effect then) {
-    return [delay, then](Scene& scene) { scene.pause(delay, [&scene, then] { scene.run(then); }); };
+    return [delay, then = std::move(then)](Scene& scene) {
+        scene.pause(delay, [&scene, then] { scene.run(then); });
+    };
 }
 
 Effect when(Condition condition, Effect then, Effect otherwise) {
-    return [condition, then, otherwise](Scene& scene) { scene.run(scene.has(condition) ? then : otherwise); };
+    return [condition = std::move(condition), then = std::move(then), otherwise = std::move(otherwise)](
+               Scene& scene) { scene.run(scene.has(condition) ? then : otherwise); };
 }
 
 Effect show(std::string_view child, Condition condition) {
-    return [child, condition](Scene& scene) { scene.child(child).visible = scene.has(condition); };
+    return [child, condition = std::move(condition)](Scene& scene) {
+        scene.child(child).visible = scene.has(condition);
+    };
 }
 
 Effect hide(std::string_view child) {
@@ -69,7 +74,7 @@ Effect sendParent(Move move) {
 }
 
 Effect showHintButton(Condition condition) {
-    return [condition](Scene& scene) {
+    return [condition = std::move(condition)](Scene& scene) {
         for (Clip* clip = &scene.clip; clip; clip = clip->parent()) {
             if (Clip* button = clip->find("HintClip")) {
                 button->visible = scene.has(condition);

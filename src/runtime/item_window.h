@@ -14,11 +14,11 @@ public:
 
     bool isOpen() const;
     /// Whether the page on show is that item's.
-    bool shows(Item item) const;
+    bool shows(Item shown) const;
     /// Whether a tap on the item is meant for its page just now, and so does not select it.
-    bool claims(Item item) const;
+    bool claims(Item tapped) const;
     /// Shows the page of an item that it claims, unless another page is open.
-    void open(Item item);
+    void open(Item tapped);
     /// Closes the window; the close-up behind it is the target of items again.
     void btnClosedFun();
 

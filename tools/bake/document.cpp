@@ -298,7 +298,8 @@ void appendShapes(const Element& element, const std::string& outerTransform, std
 
 std::string Element::get(std::string_view attribute, std::string otherwise) const {
     const auto found = attributes.find(attribute);
-    return found == attributes.end() ? std::move(otherwise) : found->second;
+    if (found == attributes.end()) return otherwise;
+    return found->second;
 }
 
 std::string Element::openingTag() const {

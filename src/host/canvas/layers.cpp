@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "host/canvas/halo.h"
 
@@ -42,11 +43,11 @@ public:
     std::vector<Layer> visible() && {
         std::vector<Area> covers;
         std::vector<Layer> kept;
-        for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
-            const auto hides = [&layer](const Area& cover) { return cover.covers(layer->shown); };
-            if (layer->shown.empty() || std::ranges::any_of(covers, hides)) continue;
-            if (layer->opaque) covers.push_back(layer->shown);
-            kept.push_back(std::move(*layer));
+        for (Layer& layer : std::views::reverse(layers_)) {
+            const auto hides = [&layer](const Area& cover) { return cover.covers(layer.shown); };
+            if (layer.shown.empty() || std::ranges::any_of(covers, hides)) continue;
+            if (layer.opaque) covers.push_back(layer.shown);
+            kept.push_back(std::move(layer));
         }
         std::ranges::reverse(kept);
         return kept;
