@@ -1,5 +1,7 @@
 #include "episodes/room6/episode.h"
 
+#include <string>
+
 #include "episodes/room6/clips.h"
 #include "episodes/room6/numbers.h"
 #include "runtime/game_clip.h"
@@ -178,7 +180,11 @@ void addSwitchboardAndLamp(Library& library) {
 /// What the player has changed shows in the room view too.
 void addRoomViews(Library& library) {
     library.add("LampSwitchView", FlagView{{flag::lightOn}});
-    library.add("SwitchboardView", FlagView{{allOf(flag::firstSwitchOn, switchCount)}});
+    library.add("SwitchboardView", FlagView{{flag::switchboardCut, flag::firstBoltIn, flag::firstBoltIn + 1,
+                                             flag::firstSpannerIn, flag::firstSpannerIn + 1}});
+    for (int k = 1; k <= switchCount; ++k) {
+        library.add("SwitchView" + std::to_string(k), FlagView{{flag::firstSwitchOn + (k - 1)}});
+    }
     library.add("RegulatorView", FlagView{{item::backPlate, flag::plateFitted}});
     library.add("CuckooView", FlagView{{flag::hourHandOn, flag::minuteHandOn}});
     library.add("ShutterView", FlagView{{flag::handleFitted, flag::shutterDialSolved}});

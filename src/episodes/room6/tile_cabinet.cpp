@@ -63,7 +63,9 @@ private:
 
 void addTileCabinet(Library& library) {
     library.add("Symbol3copy9_203", Door{.opened = flag::cabinetOpen}, Puzzle<TileCabinetView>{.at = "b2"});
-    library.add("Symbol409_202", FlagView{{flag::cabinetOpen}});
+    library.add("Symbol409_202", FlagView{{flag::cabinetOpen, flag::plainPairsMatched}});
+    library.add("StarPairView", FlagView{{item::brassStar}});
+    library.add("KeyPairView", FlagView{{item::windingKey}});
 }
 
 }  // namespace tarsel::room6
