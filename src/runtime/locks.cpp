@@ -121,7 +121,9 @@ void KeyLock::bind(Scene& scene) const {
         if (latch.passIfSolved(scene)) return;
         const auto attempt = std::make_shared<KeyTry>(KeyTry{*this, scene});
         for (int key = firstKey; key <= lastKey; ++key) {
-            scene.child("c", key).arm([attempt, key] { attempt->press(key); });
+            Clip& pressed = scene.child("c", key);
+            pressed.arm([attempt, key] { attempt->press(key); });
+            pressed.handCursor = showsHand;
         }
     });
 }

@@ -59,6 +59,7 @@ struct KeyLock {
     /// A pressed key stays on its frame 2. Otherwise a key that has frames plays them, as in a TapLock.
     bool keysStayDown = false;
     std::string_view lamps;  ///< The prefix of children that go to frame 2, one for each right press.
+    bool showsHand = true;   ///< Off, the keys answer a press without the hand cursor.
     Latch latch;
 
     void bind(Scene& scene) const;

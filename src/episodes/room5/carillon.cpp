@@ -18,7 +18,9 @@ class CarillonView {
 public:
     explicit CarillonView(Scene& scene) : scene_(scene) {
         for (int bell = 1; bell <= Peal::bellCount; ++bell) {
-            scene.child("c", bell).arm([this, bell] { strike(bell); });
+            Clip& struck = scene.child("c", bell);
+            struck.arm([this, bell] { strike(bell); });
+            struck.handCursor = false;  // A bell answers a strike without the hand cursor.
         }
         Clip& tune = scene.child("TxtMcClip");
         tune.onFrame(tuneChalked, [this] { scene_.child("marks").gotoAndStop(2); });

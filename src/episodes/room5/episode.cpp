@@ -88,6 +88,7 @@ void addOrgan(Library& library) {
         KeyLock{.at = "b1",
                 .lastKey = 3,
                 .CrctArr = {3, 1, 3, 2, 3, 3, 1, 2},
+                .showsHand = false,
                 .latch = {.clue = flag::lineDrawn,
                           .solved = flag::organPlayed,
                           .then = finish(hotspot::penRecorder),

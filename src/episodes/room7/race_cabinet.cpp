@@ -121,6 +121,7 @@ void addRaceCabinet(Library& library) {
                 .firstKey = 1,
                 .lastKey = 10,
                 .CrctArr = {1, 10, 8, 5},
+                .showsHand = false,
                 .latch = {.clue = flag::hatchOpen,
                           .solved = flag::lampsSolved,
                           .then = finish(hotspot::trolley),

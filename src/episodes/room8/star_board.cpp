@@ -20,6 +20,9 @@ public:
             star(token).pose.position = cell(board_.cellOf(token)).pose.position;
         for (int k = 1; k <= 4; ++k) scene.child("arr", k).arm([this, k] { press(k); });
         scene.child("ResetBtn").arm([this] { reset(); });
+        // The arrows and the reset answer a tap without the hand cursor.
+        for (int k = 1; k <= 4; ++k) scene.child("arr", k).handCursor = false;
+        scene.child("ResetBtn").handCursor = false;
     }
 
 private:
