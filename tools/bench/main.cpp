@@ -111,12 +111,11 @@ void playRoutes(const std::filesystem::path& routes, int rounds) {
         }
         printFigure("peak_mib_round" + std::to_string(round), mebibytes("VmHWM"));
     }
-    printFigure("taps", static_cast<double>(display.taps.size()));
-    printFigure("taps_seen", static_cast<double>(display.tapsSeen));
+    std::cout << "taps " << display.taps.size() << "\ntaps_seen " << display.tapsSeen << '\n';
     printFigure("tap_p50_ms", percentile(display.taps, 0.5));
     printFigure("tap_p99_ms", percentile(display.taps, 0.99));
     printFigure("tap_max_ms", percentile(display.taps, 1));
-    printFigure("frames", static_cast<double>(display.frames.size()));
+    std::cout << "frames " << display.frames.size() << '\n';
     printFigure("frame_p50_ms", percentile(display.frames, 0.5));
     printFigure("frame_p99_ms", percentile(display.frames, 0.99));
     printFigure("frame_max_ms", percentile(display.frames, 1));
