@@ -104,7 +104,8 @@ void playRoutes(const std::filesystem::path& routes, int rounds) {
     for (int round = 1; round <= rounds; ++round) {
         display.timing = round == 1;  // Only then are the pictures new.
         for (int episode = 1; episode <= Room::last; ++episode) {
-            const auto route = playtest::Route::read(routes / ("episode" + std::to_string(episode) + ".route"));
+            const auto route =
+                playtest::Route::read(routes / ("episode" + std::to_string(episode) + ".route"));
             console.run("new " + std::to_string(episode));
             route.play(console, route.steps.size());
             SDL_PumpEvents();
