@@ -8,6 +8,7 @@ game_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 test_packages=(clang-format xvfb xdotool)
+bench_packages=(xvfb xdotool imagemagick)
 
 # install_missing PACKAGE...
 install_missing() {

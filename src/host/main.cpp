@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <optional>
@@ -8,6 +6,7 @@
 #include "episodes/all/episodes.h"
 #include "host/event_loop.h"
 #include "host/files/file_stores.h"
+#include "host/heap.h"
 #include "host/quit_signals.h"
 #include "host/settings_file.h"
 #include "shell/app.h"
@@ -25,14 +24,6 @@ struct Options {
     bool fullscreen = false;
     bool verbose = false;
 };
-
-/// Pictures come and go by the megabyte. Left to itself, the allocator would keep what they free, once for
-/// each thread that decodes them.
-void keepTheHeapSmall() {
-    constexpr int largeBlock = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_ARENA_MAX, 1);
-}
 
 Random freshRandom() {
     return [engine = std::mt19937(std::random_device{}())]() mutable {

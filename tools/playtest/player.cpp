@@ -12,6 +12,8 @@ namespace {
 constexpr Time longestStep = std::chrono::minutes{1};
 /// A thirtieth of a second, rounded up so that every per-frame tick falls due within it.
 constexpr Time oneTick{33'334};
+/// A sixtieth of a second: how far the clock moves between two frames that a display is shown.
+constexpr Time displayFrame{16'667};
 
 /// The innermost clip in which all that is pending lies, or the first of several.
 const Clip& busiest(const Clip& clip) {
@@ -74,8 +76,10 @@ void Player::release(Point point) {
 }
 
 void Player::tap(Point point) {
+    if (display) display->touching(point);
     press(point);
     release(point);
+    if (display) display->touched();
 }
 
 void Player::drag(Point from, Point to) {
@@ -84,7 +88,9 @@ void Player::drag(Point from, Point to) {
     const int moves = static_cast<int>(std::ceil(std::max(std::abs(way.x), std::abs(way.y))));
     for (int k = 1; k <= moves; ++k) app_->stage().move(from + Point{way.x * k / moves, way.y * k / moves});
     wait(oneTick);
+    if (display) display->touching(to);
     release(to);
+    if (display) display->touched();
 }
 
 void Player::send(DeviceEvent event) {
@@ -96,7 +102,17 @@ void Player::send(DeviceEvent event) {
 // The clock.
 
 void Player::wait(Time time) {
-    app_->stage().advanceTo(app_->stage().now() + time);
+    advanceTo(app_->stage().now() + time);
+}
+
+void Player::advanceTo(Time time) {
+    Stage& stage = app_->stage();
+    if (!display) return stage.advanceTo(time);
+    do {  // Once at least, for what is due now.
+        display->ticking();
+        stage.advanceTo(std::min(time, stage.now() + displayFrame));
+        display->ticked();
+    } while (stage.now() < time);
 }
 
 bool Player::inputOn() const {
@@ -109,7 +125,7 @@ void Player::settle() {
     while (root().busy() || !inputOn()) {
         const auto due = stage.nextDue();
         if (due && *due <= limit) {
-            stage.advanceTo(*due);
+            advanceTo(*due);
         } else if (root().busy()) {
             throw PlayError("the game does not come to rest: " + busiest(root()).path() + " is still busy");
         } else {

@@ -12,6 +12,19 @@
 
 namespace tarsel::playtest {
 
+/// Hears what a window would show, and when. The benchmarks draw each frame with it.
+class Display {
+public:
+    virtual ~Display() = default;
+    /// Just before a tap's press, or a drag's release, reaches the stage.
+    virtual void touching(Point point) = 0;
+    /// After that tap or release, when a window draws the new picture.
+    virtual void touched() = 0;
+    /// Before and after each step of the clock, which moves a display's frame at most while one watches.
+    virtual void ticking() = 0;
+    virtual void ticked() = 0;
+};
+
 struct Options {
     std::uint64_t seed = 1;
     std::optional<double> randomValue;  ///< What every draw returns, in place of the seeded ones.
@@ -33,6 +46,7 @@ public:
     FakeLifecycle lifecycle;
     FakeBrowser browser;
     FakeTrace trace;
+    Display* display = nullptr;
 
     App& app() const { return *app_; }
     Clip& root() const { return app_->stage().root(); }
@@ -58,6 +72,7 @@ public:
 
 private:
     double draw();
+    void advanceTo(Time time);
     void press(Point point);
     void release(Point point);
 

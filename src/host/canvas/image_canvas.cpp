@@ -8,7 +8,7 @@
 namespace tarsel {
 namespace {
 
-constexpr std::size_t cacheBytes = 32 << 20;
+constexpr std::size_t cacheBytes = 16 << 20;
 /// In a very large window the cache grows to this many frames, or it could not hold a single room.
 constexpr std::size_t leastCachedFrames = 5;
 
@@ -51,9 +51,14 @@ void ImageCanvas::draw(const Drawing& drawing) {
             if (!layer.shown.intersected(area).empty()) needed.push_back(&layer.sprite);
         }
     }
-    sprites_.prepare(needed);
+    const std::size_t budget = std::max(cacheBytes, leastCachedFrames * image_.bytes());
+    sprites_.prepare(needed, budget);
     for (const Area& area : changed_) paint(area);
-    sprites_.trim(std::max(cacheBytes, leastCachedFrames * image_.bytes()));
+    // What is on show is kept before what was shown earlier, which a turning clip leaves by the hundred.
+    std::vector<const Sprite*> shown;
+    for (const Layer& layer : layers_) shown.push_back(&layer.sprite);
+    sprites_.touch(shown);
+    sprites_.trim(budget);
     painted_ = true;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "host/canvas/halo.h"
@@ -14,6 +16,10 @@ namespace {
 
 /// More workers would hold more decoded pictures at once, and save little time.
 constexpr std::size_t mostWorkers = 3;
+/// Pictures are decoded side by side only while together they take no more than this.
+constexpr std::size_t mostDecodingBytes = 16 << 20;
+/// The art is baked at twice the stage's size.
+constexpr double bakedPixelsPerUnit = 2;
 /// A lookup walks the entries, so tiny sprites must not pile up without end.
 constexpr std::size_t mostEntries = 1024;
 
@@ -26,6 +32,13 @@ struct Order {
     Original decoded;
     std::vector<Image> images;
 
+    /// About what the decoded picture takes.
+    std::size_t decodingBytes() const {
+        if (cached) return 0;
+        const double pixels = picture->box.w * picture->box.h * bakedPixelsPerUnit * bakedPixelsPerUnit;
+        return static_cast<std::size_t>(pixels) * sizeof(Pixel);
+    }
+
     void fulfil() {
         if (!cached) decoded = decode(*picture);
         for (const Sprite* sprite : sprites) {
@@ -35,11 +48,47 @@ struct Order {
     }
 };
 
+/// Keeps the workers from decoding more than `mostDecodingBytes` at once, unless one picture is larger.
+class DecodingRoom {
+public:
+    class Place {
+    public:
+        Place(DecodingRoom& room, std::size_t bytes) : room_(room), bytes_(bytes) {
+            std::unique_lock lock(room_.mutex_);
+            room_.left_.wait(
+                lock, [this] { return room_.used_ == 0 || room_.used_ + bytes_ <= mostDecodingBytes; });
+            room_.used_ += bytes_;
+        }
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+        ~Place() {
+            {
+                const std::lock_guard lock(room_.mutex_);
+                room_.used_ -= bytes_;
+            }
+            room_.left_.notify_all();
+        }
+
+    private:
+        DecodingRoom& room_;
+        std::size_t bytes_;
+    };
+
+private:
+    std::mutex mutex_;
+    std::condition_variable left_;
+    std::size_t used_ = 0;
+};
+
 void fulfil(std::vector<Order>& orders) {
     std::ranges::sort(orders, std::greater{}, [](const Order& order) { return order.picture->size; });
     std::atomic<std::size_t> next = 0;
+    DecodingRoom room;
     const auto work = [&] {
-        for (std::size_t i = next++; i < orders.size(); i = next++) orders[i].fulfil();
+        for (std::size_t i = next++; i < orders.size(); i = next++) {
+            const DecodingRoom::Place place(room, orders[i].decodingBytes());
+            orders[i].fulfil();
+        }
     };
     std::vector<std::future<void>> others;
     while (others.size() + 1 < std::min(orders.size(), mostWorkers)) {
@@ -56,13 +105,20 @@ Rect Sprites::box(const std::variant<const Picture*, Text>& what, const Matrix& 
     return text ? lettering(*text, toPixels).box : std::get<const Picture*>(what)->box;
 }
 
-void Sprites::prepare(const std::vector<const Sprite*>& sprites) {
+void Sprites::prepare(const std::vector<const Sprite*>& sprites, std::size_t budget) {
     std::vector<const Sprite*> missing;
+    std::size_t incoming = 0;
     for (const Sprite* sprite : sprites) {
-        if (std::holds_alternative<Text>(sprite->what) || sprite->halo || find(*sprite)) continue;
+        // Each that is found goes to the front, where the trim below leaves it.
+        if (find(*sprite) || std::holds_alternative<Text>(sprite->what) || sprite->halo) continue;
         const auto same = [sprite](const Sprite* other) { return *other == *sprite; };
-        if (std::ranges::none_of(missing, same)) missing.push_back(sprite);
+        if (std::ranges::none_of(missing, same)) {
+            missing.push_back(sprite);
+            incoming += sprite->area.pixels() * sizeof(Pixel);
+        }
     }
+    // Room is made before, not after: a new view would otherwise arrive on top of a full cache.
+    trim(budget - std::min(budget, incoming), sprites.size());
     makePictures(missing);
 }
 
@@ -79,8 +135,13 @@ const Image& Sprites::image(const Sprite& sprite) {
     return find(sprite)->image;
 }
 
-void Sprites::trim(std::size_t budget) {
-    for (std::size_t held = bytes(); held > budget || entries_.size() > mostEntries; entries_.pop_back()) {
+void Sprites::touch(const std::vector<const Sprite*>& sprites) {
+    for (const Sprite* sprite : sprites) find(*sprite);
+}
+
+void Sprites::trim(std::size_t budget, std::size_t kept) {
+    for (std::size_t held = bytes();
+         (held > budget || entries_.size() > mostEntries) && entries_.size() > kept; entries_.pop_back()) {
         held -= entries_.back().pixels.image.bytes();
     }
 }

@@ -28,12 +28,15 @@ public:
 
     /// What a picture or a text covers, in its clip's coordinates.
     Rect box(const std::variant<const Picture*, Text>& what, const Matrix& toPixels);
-    /// Makes those that are missing, side by side on several cores.
-    void prepare(const std::vector<const Sprite*>& sprites);
+    /// Makes those that are missing, side by side on several cores. Others are forgotten first, as `trim`
+    /// does, so that all fits in `budget` bytes; but none of these.
+    void prepare(const std::vector<const Sprite*>& sprites, std::size_t budget);
     /// The pixels stay valid until the next `trim`.
     const Image& image(const Sprite& sprite);
-    /// Forgets what was used longest ago, until the rest fits in `budget` bytes.
-    void trim(std::size_t budget);
+    /// Counts those that are cached as used just now, so that they are the last to be forgotten.
+    void touch(const std::vector<const Sprite*>& sprites);
+    /// Forgets what was used longest ago, until the rest fits in `budget` bytes or only `kept` are left.
+    void trim(std::size_t budget, std::size_t kept = 0);
     std::size_t bytes() const;
 
 private:

@@ -205,6 +205,22 @@ TEST_F(CanvasTest, TheCacheStaysBoundedAndKeepsWhatWasShownLast) {
     EXPECT_LE(canvas.cachedBytes(), 40U << 20);
 }
 
+TEST_F(CanvasTest, ATurningClipLeavesTheRestOfWhatIsOnShowCached) {
+    // Each turn is a new sprite, and far more of them than the cache holds. The badge, which none of them
+    // touches, is never repainted while they turn, and must still be there when it moves.
+    const Picture* wheel = plain({-150, -150, 300, 300}, blue);
+    const Picture* badge = plain({0, 0, 10, 10}, red);
+    Drawing drawing{{badge, at(900, 500)}, {wheel, at(300, 270)}};
+    for (int turn = 0; turn < 90; ++turn) {
+        drawing[1].toStage = at(300, 270, 1, 1, turn);
+        canvas.draw(drawing);
+        std::filesystem::remove(badge->file);
+    }
+    drawing[0].toStage = at(910, 510);
+    EXPECT_NO_THROW(canvas.draw(drawing));
+    EXPECT_EQ(pixel(915, 515), red);
+}
+
 TEST_F(CanvasTest, NamesTheFileOfAPictureThatIsMissingCutShortOrDamaged) {
     const Picture whole = *plain({0, 0, 10, 10}, red);
     const Picture missing{"nowhere", 0, whole.size, whole.box};
