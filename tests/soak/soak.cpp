@@ -11,7 +11,7 @@
 namespace tarsel {
 namespace {
 
-constexpr std::size_t recentCount = 30;
+constexpr std::size_t recentCount = 60;
 constexpr int longestWaitMs = 60'000;
 
 std::string storeName(Room episode) {
@@ -74,16 +74,13 @@ Soak::Soak(std::uint64_t seed, std::filesystem::path dataFolder)
     for (int number = 1; number <= Room::last; ++number) {
         routes_.push_back(playtest::Route::read(routeFile(Room{number})));
     }
-    game_.console.beforeCommand = [this](std::string_view command) {
-        recent_.emplace_back(command);
-        if (recent_.size() > recentCount) recent_.pop_front();
-    };
+    game_.console.beforeCommand = [this](std::string_view command) { remember(command); };
 }
 
 void Soak::run(long count) {
     while (actions_ < count) {
         ++actions_;
-        recent_.push_back("# action " + std::to_string(actions_));
+        remember("# action " + std::to_string(actions_));
         try {
             act();
             check();
@@ -93,6 +90,11 @@ void Soak::run(long count) {
             fail(error.what());
         }
     }
+}
+
+void Soak::remember(std::string_view command) {
+    recent_.emplace_back(command);
+    if (recent_.size() > recentCount) recent_.pop_front();
 }
 
 void Soak::run(const std::string& line) {
@@ -196,7 +198,8 @@ void Soak::finishByRoute() {
         fail("episode " + std::to_string(room.number) + " cannot be finished from here: " + error.what());
     }
     ++tally_["episode " + std::to_string(room.number) + " finished"];
-    if (room.number < Room::last && monkey_.oneIn(2)) run("tap nxtset");
+    // What was tapped on the end page before may lie over it.
+    if (room.number < Room::last && monkey_.oneIn(2)) run("room; tap nxtset");
 }
 
 void Soak::continueTheSaveElsewhere() {

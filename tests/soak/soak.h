@@ -60,6 +60,7 @@ private:
     void checkSaveWritten();
     void fail(const std::string& what) const { throw SoakFault(actions_, what); }
     void run(const std::string& line);
+    void remember(std::string_view command);
 
     std::uint64_t seed_;
     std::filesystem::path dataFolder_;
