@@ -231,6 +231,9 @@ void Soak::continueTheSaveElsewhere() {
 // The checks.
 
 void Soak::check() {
+    // What the fake device remembers would grow with the run, and hide any growth of the game's own.
+    game_.sounds.played.clear();
+    game_.trace.lines.clear();
     if (game_.lifecycle.hasQuit) {
         ++tally_["quit and launched again"];
         run("restart");
