@@ -119,9 +119,9 @@ void Soak::act() {
         {"touch", 900, [](Soak& soak) { soak.touch(); }},
         {"key", 12, [](Soak& soak) { soak.save("key"); }},
         {"deactivate", 12, [](Soak& soak) { soak.save("deactivate"); }},
-        {"activate", 8, [](Soak& soak) { soak.run("activate"); }},
-        {"network down", 4, [](Soak& soak) { soak.run("network down"); }},
-        {"network up", 6, [](Soak& soak) { soak.run("network up"); }},
+        {"activate", 8, [](Soak& soak) { soak.event("activate"); }},
+        {"network down", 4, [](Soak& soak) { soak.event("network down"); }},
+        {"network up", 6, [](Soak& soak) { soak.event("network up"); }},
         {"wait", 8,
          [](Soak& soak) { soak.run("wait " + std::to_string(soak.monkey_.below(longestWaitMs))); }},
         {"home and continue", 10, [](Soak& soak) { soak.goHomeAndContinue(); }},
@@ -141,11 +141,17 @@ void Soak::act() {
 }
 
 void Soak::touch() {
-    if (game_.app().page() == "main") {
+    // Without a network, the pop-up that holds play may come up at any moment, in the middle of the errand
+    // by which the monkey goes back into its episode.
+    if (game_.app().page() == "main" && game_.network.up) {
         monkey_.act();
     } else {
         monkey_.wander();
     }
+}
+
+void Soak::event(std::string_view name) {
+    run(std::string{name} + (monkey_.oneIn(2) ? " &" : ""));
 }
 
 void Soak::save(std::string_view event) {

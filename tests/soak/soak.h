@@ -49,6 +49,8 @@ private:
     Room episode();
 
     void touch();
+    /// Sends a platform event, at times in the middle of what the last action set going.
+    void event(std::string_view name);
     void save(std::string_view event);
     void goHomeAndContinue();
     void enterAnyEpisode();
