@@ -28,6 +28,7 @@ struct SoakFault : std::runtime_error {
 ///
 /// - input is on whenever the game is at rest: in front, with nothing under way that will end;
 /// - the data folder has reported no failure, and a save just written holds what the game would save;
+/// - a game continued after a trip home or a crash has all that its save had won;
 ///
 /// and now and then, that the episode in play can still be finished: in the game itself, by its route, and
 /// from its save, which a second app continues and plays to the end. A seed and a count replay a run.
