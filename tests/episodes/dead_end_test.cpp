@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "episode_test.h"
-#include "monkey.h"
+#include "support/monkey.h"
 
 namespace tarsel {
 namespace {

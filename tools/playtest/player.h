@@ -69,6 +69,8 @@ public:
     /// Runs the clock until input is on and nothing is pending. Throws PlayError if that takes a minute.
     void settle();
     bool inputOn() const;
+    /// False from a deactivation until the next activation or touch.
+    bool inFront() const { return inFront_; }
 
 private:
     double draw();

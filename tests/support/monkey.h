@@ -17,6 +17,8 @@ public:
     /// One tap, drag or use of an item, often without waiting for what it sets going. Should it get out of
     /// its episode, it goes back in.
     void act();
+    /// One tap or drag on whatever page is on show, often without waiting for what it sets going.
+    void wander();
 
     /// A number from 0 to `count` - 1.
     int below(std::size_t count) { return static_cast<int>(generator_() % count); }
@@ -25,7 +27,7 @@ public:
 private:
     std::string gesture();
     Point anyPoint();
-    /// A point on something that listens, most often in the scene and seldom on a button round it.
+    /// A point on something that listens; in a game, most often in the scene and seldom on a button round it.
     Point likelyPoint();
     void selectAnyItem();
 

@@ -1,4 +1,4 @@
-#include "monkey.h"
+#include "support/monkey.h"
 
 #include <algorithm>
 
@@ -14,9 +14,10 @@ std::string words(Point point) {
     return std::to_string(std::lround(point.x)) + " " + std::to_string(std::lround(point.y));
 }
 
-int weightOf(const Clip& clip, const GameClip& game) {
-    if (clip.name() == "SkipBtn" || clip.name() == "Left_btn" || !clip.within(game.clip)) return 1;
-    return clip.within(game.clip.child("pannals")) ? 2 : 16;
+/// Outside a game, all that listens is as likely as the rest.
+int weightOf(const Clip& clip, const GameClip* game) {
+    if (!game || clip.name() == "SkipBtn" || clip.name() == "Left_btn" || !clip.within(game->clip)) return 1;
+    return clip.within(game->clip.child("pannals")) ? 2 : 16;
 }
 
 }  // namespace
@@ -25,13 +26,17 @@ void Monkey::act() {
     const int episode = game_.document().episode.room.number;
     if (oneIn(4)) selectAnyItem();
     if (game_.app().page() != "main") return;
+    wander();
+    if (!game_.app().episode()) game_.run("continue " + std::to_string(episode));
+}
+
+void Monkey::wander() {
     if (oneIn(3)) {
         game_.run(gesture() + " &");
         game_.run("wait " + std::to_string(below(longestPauseMs)) + " &");
     } else {
         game_.run(gesture());
     }
-    if (!game_.app().episode()) game_.run("continue " + std::to_string(episode));
 }
 
 std::string Monkey::gesture() {
@@ -46,9 +51,10 @@ Point Monkey::anyPoint() {
 }
 
 Point Monkey::likelyPoint() {
+    const GameClip* const game = game_.app().page() == "main" ? &game_.game() : nullptr;
     std::vector<Clip*> lots;
     for (Clip* clip : playtest::listeners(game_.root())) {
-        lots.insert(lots.end(), weightOf(*clip, game_.game()), clip);
+        lots.insert(lots.end(), weightOf(*clip, game), clip);
     }
     while (!lots.empty()) {
         Clip* const clip = lots[below(lots.size())];
