@@ -48,3 +48,5 @@ for ((round = 1; round <= kills; round++)); do
 done
 echo "$kills kills, $changed of them after the key stream had saved again;" \
     "$(find "$saves" -name '*.new-*' | wc -l) unfinished saves left beside the game's"
+# Each launch removes those that are a minute old.
+[ -z "$(find "$saves" -name '*.new-*' -mmin +1.5)" ] || fail "unfinished saves pile up: $(ls "$saves")"

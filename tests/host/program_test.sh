@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Tries the real program from outside, in a window on a display of its own.
 #   program_test.sh BUILD_FOLDER CASE
-build=$1
+# A case that mounts file systems runs where the mounts are its own, and go when it ends.
+if [[ $2 = *DataFolder* && -z ${TARSEL_OWN_MOUNTS:-} ]]; then
+    TARSEL_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
+fi
+build=$(realpath "$1")
 source "$(dirname "$0")/real_game.sh"
 
 # refuses TEXT OPTION...: the program fails without a crash, in one line that holds the text.
@@ -26,6 +30,48 @@ AnInstalledCopyRunsFromAnyFolder() {
     start_game
     click_play 1280 720
     end_game
+}
+
+# Each key tries to save, until the game has said why it cannot.
+says_it_cannot_save() {
+    xdotool key a
+    sleep 0.2
+    grep -q "TARSELBY1.json cannot be saved: $1" log
+}
+
+AFullOrReadOnlyDataFolderIsReportedAndPlayGoesOn() {
+    printf 'new 1\nroute %s 2\nkey\n' "$source_folder/walkthroughs/episode1.route" | touches /dev/null --data-dir saved
+    printf 'continue 1\nback\n' | touches touches --data-dir saved
+    head -n -2 touches >continue.touches
+    tail -n 2 touches >back.touches
+    start_display
+    local folder before
+    for folder in full read-only; do
+        mkdir "$folder"
+        mount -t tmpfs -o size=64k tmpfs "$folder"
+        cp saved/TARSELBY1.json "$folder"
+        if [ $folder = full ]; then
+            dd if=/dev/zero of=$folder/filler bs=4k 2>/dev/null || true
+        else
+            mount -o remount,ro $folder
+        fi
+        before=$(cksum <$folder/TARSELBY1.json)
+
+        start_game --data-dir $folder
+        play_touches continue.touches
+        await "a report on the $folder folder" says_it_cannot_save "$([ $folder = full ] &&
+            echo "No space left on device" || echo "Read-only file system")"
+        local room
+        room=$(picture)
+        play_touches back.touches
+        await "the back button to answer" shows_other_than "$room"
+        end_game
+
+        [ "$(cksum <$folder/TARSELBY1.json)" = "$before" ] || fail "the save in the $folder folder changed"
+        [ "$(ls $folder)" = "$([ $folder = full ] && printf 'TARSELBY1.json\nfiller' || echo TARSELBY1.json)" ] ||
+            fail "the $folder folder holds $(ls $folder)"
+        umount $folder
+    done
 }
 
 BadInputGetsOneLine() {

@@ -13,6 +13,8 @@ leave() {
     for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait
     cd /
+    local folder
+    for folder in "$work"/*/; do ! mountpoint -q "$folder" || umount "$folder"; done
     rm -rf "$work"
 }
 trap leave EXIT
@@ -66,7 +68,8 @@ end_game() {
     kill -TERM "$game"
     wait "$game" || fail "the game ended with status $?"
     game=
-    [ "$(tail -n 1 log)" = deactivated ] || fail "the game ended without deactivating"
+    # Saving follows, and may fail.
+    [ "$(grep -v 'cannot be saved' log | tail -n 1)" = deactivated ] || fail "the game ended without deactivating"
 }
 
 picture() { tail -c $((1280 * 720 * 4)) "$screen" | cksum; }
