@@ -23,11 +23,32 @@ AClickChangesThePictureInAResizedWindow() {
     end_game
 }
 
+# The installed copy is moved, and started as the desktop starts it, from another folder.
 AnInstalledCopyRunsFromAnyFolder() {
     cmake --install "$build" --prefix "$work/my prefix" >log
-    tarsel="$work/my prefix/bin/tarsel"
+    mv "$work/my prefix" "$work/moved prefix"
+    local prefix=$work/moved\ prefix
+    local entry=$prefix/share/applications/tarsel.desktop
+    desktop-file-validate "$entry" >log 2>&1 || fail "the desktop entry is not valid"
+    local icon icons=$prefix/share/icons/hicolor
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    rsvg-convert "$icons/scalable/apps/$icon.svg" >/dev/null 2>log || fail "there is no scalable icon $icon"
+    python3 - "$icons" "$icon" <<'EOF' >log 2>&1 || fail "the icon's pictures are not of their folders' sizes"
+import pathlib, struct, sys
+pictures = list(pathlib.Path(sys.argv[1]).glob(f"*x*/apps/{sys.argv[2]}.png"))
+assert pictures, "there is none"
+for picture in pictures:
+    width, height = struct.unpack(">II", picture.read_bytes()[16:24])
+    assert picture.parts[-3] == f"{width}x{height}", picture
+EOF
+
+    local command
+    read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
+    tarsel=${command[0]}
     start_display
-    start_game
+    mkdir elsewhere
+    cd elsewhere
+    PATH=$prefix/bin:$PATH start_game "${command[@]:1}"
     click_play 1280 720
     end_game
 }

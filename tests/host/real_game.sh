@@ -52,7 +52,7 @@ start_display() {
     await "the display" test -s "$folder/display"
     DISPLAY=:$(<"$folder/display")
     export DISPLAY
-    screen=$folder/Xvfb_screen0
+    screen=$(realpath "$folder")/Xvfb_screen0
 }
 
 # start_game [OPTION...]: starts the game on $DISPLAY, with its stderr in ./log, and waits for its first picture.
@@ -61,7 +61,13 @@ start_game() {
     "$tarsel" --verbose "$@" 2>log &
     game=$!
     games+=("$game")
-    await "the first picture" grep -q "first picture" log
+    await "the first picture" shows_first_picture
+}
+
+shows_first_picture() {
+    grep -q "first picture" log && return
+    kill -0 "$game" 2>/dev/null || fail "the game ended before its first picture"
+    false
 }
 
 end_game() {
