@@ -6,6 +6,7 @@
 # and keep what was done before, and the next round must continue it.
 build=$(realpath "$1")
 kills=${2:-10}
+# shellcheck source=real_game.sh
 source "$(dirname "$0")/real_game.sh"
 saves=$XDG_DATA_HOME/tarsel
 

@@ -6,6 +6,7 @@ if [[ $2 = *DataFolder* && -z ${TARSEL_OWN_MOUNTS:-} ]]; then
     TARSEL_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
 fi
 build=$(realpath "$1")
+# shellcheck source=real_game.sh
 source "$(dirname "$0")/real_game.sh"
 
 # refuses TEXT OPTION...: the program fails without a crash, in one line that holds the text.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # the scripts that source this set $build and use what it sets
 # What the scripts that try the real program share. Each sources this with the build folder in $build, and is
 # then in a fresh folder of its own, which goes when it ends, together with every game and display it started.
 set -euo pipefail

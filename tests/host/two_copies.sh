@@ -5,6 +5,7 @@
 #   tests/host/two_copies.sh BUILD_FOLDER [SECONDS]
 build=$(realpath "$1")
 seconds=${2:-5}
+# shellcheck source=real_game.sh
 source "$(dirname "$0")/real_game.sh"
 saves=$XDG_DATA_HOME/tarsel
 

@@ -6,6 +6,7 @@
 build=$(realpath "$1")
 episode=${2:-1}
 shot=$(realpath -m "${3:-end-page-$episode.png}")
+# shellcheck source=real_game.sh
 source "$(dirname "$0")/real_game.sh"
 started=$SECONDS
 
