@@ -32,7 +32,7 @@ for ((round = 1; round <= kills; round++)); do
     start_game
     play_touches continue.touches
     await "the continued game to save" saves_higher_score "$score"
-    before=$(cksum <"$saves/TARSELBY1.json")
+    before=$(stat -c %y "$saves/TARSELBY1.json")  # to the nanosecond
 
     xdotool key --delay 1 --repeat 100000 a 2>/dev/null &
     keys=$!
@@ -45,7 +45,7 @@ for ((round = 1; round <= kills; round++)); do
     saves_are_whole "$saves" || fail "after kill $round"
     keeps_progress || fail "kill $round lost the gears"
     ! grep -e damaged -e cannot log || fail "the game reported trouble before kill $round"
-    [ "$(cksum <"$saves/TARSELBY1.json")" = "$before" ] || changed=$((changed + 1))
+    [ "$(stat -c %y "$saves/TARSELBY1.json")" = "$before" ] || changed=$((changed + 1))
 done
 echo "$kills kills, $changed of them after the key stream had saved again;" \
     "$(find "$saves" -name '*.new-*' | wc -l) unfinished saves left beside the game's"
