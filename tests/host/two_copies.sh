@@ -31,17 +31,20 @@ for display in "${displays[@]}"; do
     DISPLAY=$display xdotool key --delay 1 --repeat 100000 a 2>/dev/null &
     keys+=($!)
 done
-python3 - "$saves/TARSELBY1.json" "$seconds" <<'EOF' || fail "a copy's save was read in part"
+python3 - "$saves/TARSELBY1.json" "$seconds" <<'EOF' || fail "the save was not read whole, or from one copy alone"
 import json, sys, time
 file, seconds = sys.argv[1], float(sys.argv[2])
-end, reads, saves, last = time.monotonic() + seconds, 0, 0, None
+end, reads, saves, falls, last = time.monotonic() + seconds, 0, 0, 0, None
 while time.monotonic() < end:
     with open(file) as opened:
         text = opened.read()
     save = json.loads(text)
     assert save["wheelCount"] == 2, "the gears were lost"
+    # The first copy has played longer, so its score is the higher: a fall is the other copy's save.
+    falls += last is not None and save["score"] < json.loads(last)["score"]
     reads, saves, last = reads + 1, saves + (text != last), text
-print(f"{reads} reads in {seconds:g} s found {saves} different saves, each whole")
+print(f"{reads} reads in {seconds:g} s found {saves} different saves, each whole; {falls} came after the other copy's")
+assert falls, "only one copy was seen to save"
 EOF
 kill "${keys[@]}"
 wait "${keys[@]}" 2>/dev/null || true
