@@ -14,7 +14,7 @@ saves=$XDG_DATA_HOME/tarsel
 save_field() { python3 -c "import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])" "$saves/TARSELBY1.json" "$1"; }
 # The first two steps of the route took two gears, which the game must never forget.
 keeps_progress() { [ "$(save_field wheelCount)" = 2 ]; }
-# The score rises once a second of play, and a key saves it.
+# The score rises with each second of play, and a key saves it.
 saves_higher_score() {
     xdotool key a
     sleep 0.2
