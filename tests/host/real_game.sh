@@ -113,9 +113,12 @@ play_touches() {
         function y(v) { return int(v * sy / h + 0.5) }
         $1 == "wait" { printf "sleep %.3f\n", $2 / 1000 + slack }
         $1 == "tap" { printf "mousemove %d %d click 1\n", x($2), y($3) }
+        # As in the headless game, one move for each stage unit: a rusty bolt moves a little with each.
         $1 == "drag" {
             printf "mousemove %d %d mousedown 1\n", x($2), y($3)
-            for (k = 1; k <= 10; k++) printf "mousemove %d %d sleep 0.02\n", x($2 + ($4 - $2) * k / 10), y($3 + ($5 - $3) * k / 10)
+            dx = $4 - $2; dy = $5 - $3
+            moves = int((dx * dx > dy * dy ? (dx < 0 ? -dx : dx) : (dy < 0 ? -dy : dy)) + 0.999)
+            for (k = 1; k <= moves; k++) printf "mousemove %d %d sleep 0.004\n", x($2 + dx * k / moves), y($3 + dy * k / moves)
             printf "sleep 0.04 mouseup 1\n"
         }' "$1"))
     [ ${#commands[@]} = 0 ] || xdotool "${commands[@]}"

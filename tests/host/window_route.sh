@@ -17,7 +17,8 @@ echo "$(grep -c -e '^tap' -e '^drag' route.touches) touches over $(awk '$1 == "w
 start_display
 start_game
 play_touches route.touches
-await "the game to stand still" stands_still
+# The last step ends with a wait of its own, and an end page may move for ever.
+sleep 5
 python3 "$source_folder/tests/host/screen_png.py" "$screen" "$shot" headless.png || fail "this is not the end page"
 end_game
 ! grep -e damaged -e cannot log || fail "the game reported trouble"
