@@ -2,7 +2,8 @@
 # Plays an episode's route in the real window, from the home page to the end page, by clicks alone, and keeps a
 # picture of the end page. It takes a few minutes, so it is run by hand:
 #   tests/host/window_route.sh BUILD_FOLDER [EPISODE [PICTURE]]
-# The headless game plays the route first, and says where each tap lands and how long it waits before it.
+# The headless game plays the route first, and says where each tap lands and how long it waits before it. The
+# window's game draws its own random numbers, so a route that fixes them with `random` may go astray there.
 build=$(realpath "$1")
 episode=${2:-1}
 shot=$(realpath -m "${3:-end-page-$episode.png}")
