@@ -7,7 +7,7 @@ game_packages=(
     librsvg2-dev librsvg2-bin libpugixml-dev sox fonts-crosextra-caladea xdg-utils
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-test_packages=(clang-format xvfb xdotool)
+test_packages=(clang-format xvfb xdotool desktop-file-utils)
 bench_packages=(xvfb xdotool imagemagick)
 
 # install_missing PACKAGE...

@@ -1,70 +1,13 @@
 #!/usr/bin/env bash
 # Tries the real program from outside, in a window on a display of its own.
 #   program_test.sh BUILD_FOLDER CASE
-set -euo pipefail
-build=$1
-tarsel=$build/tarsel
-work=$(mktemp -d)
-trap 'kill -KILL ${game:-} 2>/dev/null || true; kill ${server:-} 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-cd "$work"
-
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled:
-export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-
-fail() {
-    echo "$*" >&2
-    cat log >&2
-    exit 1
-}
-
-# await WHAT COMMAND...: waits until the command succeeds.
-await() {
-    local deadline=$((SECONDS + 60))
-    until "${@:2}"; do
-        [ $SECONDS -lt $deadline ] || fail "waited in vain for $1"
-        sleep 0.1
-    done
-}
-
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir . -nocursor -noreset 3>display 2>log &
-    server=$!
-    await "the display" test -s display
-    DISPLAY=:$(<display)
-    export DISPLAY
-}
-
-start_game() {
-    "$tarsel" --verbose "$@" 2>log &
-    game=$!
-    await "the first picture" grep -q "first picture" log
-}
-
-end_game() {
-    kill -TERM "$game"
-    wait "$game" || fail "the game ended with status $?"
-    game=
-    [ "$(tail -n 1 log)" = deactivated ] || fail "the game ended without deactivating"
-}
-
-picture() { tail -c $((1280 * 720 * 4)) Xvfb_screen0 | cksum; }
-shows_other_than() { [ "$(picture)" != "$1" ]; }
-stands_still() {
-    local before
-    before=$(picture)
-    sleep 1.5
-    ! shows_other_than "$before"
-}
-
-# Waits out the intro, and clicks the home page's play button in a window of that width and height.
-click_play() {
-    await "the home page" stands_still
-    local home
-    home=$(picture)
-    xdotool mousemove $((200 * $1 / 960)) $((290 * $2 / 540)) click 1
-    await "the click to change the picture" shows_other_than "$home"
-}
+# A case that mounts file systems runs where the mounts are its own, and go when it ends.
+if [[ $2 = *DataFolder* && -z ${TARSEL_OWN_MOUNTS:-} ]]; then
+    TARSEL_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
+fi
+build=$(realpath "$1")
+# shellcheck source=real_game.sh
+source "$(dirname "$0")/real_game.sh"
 
 # refuses TEXT OPTION...: the program fails without a crash, in one line that holds the text.
 refuses() {
@@ -81,13 +24,76 @@ AClickChangesThePictureInAResizedWindow() {
     end_game
 }
 
+# The installed copy is moved, and started as the desktop starts it, from another folder.
 AnInstalledCopyRunsFromAnyFolder() {
     cmake --install "$build" --prefix "$work/my prefix" >log
-    tarsel="$work/my prefix/bin/tarsel"
+    mv "$work/my prefix" "$work/moved prefix"
+    local prefix=$work/moved\ prefix
+    local entry=$prefix/share/applications/tarsel.desktop
+    desktop-file-validate "$entry" >log 2>&1 || fail "the desktop entry is not valid"
+    local icon icons=$prefix/share/icons/hicolor
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    rsvg-convert "$icons/scalable/apps/$icon.svg" >/dev/null 2>log || fail "there is no scalable icon $icon"
+    python3 - "$icons" "$icon" <<'EOF' >log 2>&1 || fail "the icon's pictures are not of their folders' sizes"
+import pathlib, struct, sys
+pictures = list(pathlib.Path(sys.argv[1]).glob(f"*x*/apps/{sys.argv[2]}.png"))
+assert pictures, "there is none"
+for picture in pictures:
+    width, height = struct.unpack(">II", picture.read_bytes()[16:24])
+    assert picture.parts[-3] == f"{width}x{height}", picture
+EOF
+
+    local command
+    read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
+    tarsel=${command[0]}
     start_display
-    start_game
+    mkdir elsewhere
+    cd elsewhere
+    PATH=$prefix/bin:$PATH start_game "${command[@]:1}"
     click_play 1280 720
     end_game
+}
+
+# Each key tries to save, until the game has said why it cannot.
+says_it_cannot_save() {
+    xdotool key a
+    sleep 0.2
+    grep -q "TARSELBY1.json cannot be saved: $1" log
+}
+
+AFullOrReadOnlyDataFolderIsReportedAndPlayGoesOn() {
+    printf 'new 1\nroute %s 2\nkey\n' "$source_folder/walkthroughs/episode1.route" | touches /dev/null --data-dir saved
+    printf 'continue 1\nback\n' | touches touches --data-dir saved
+    head -n -2 touches >continue.touches
+    tail -n 2 touches >back.touches
+    start_display
+    local folder before
+    for folder in full read-only; do
+        mkdir "$folder"
+        mount -t tmpfs -o size=64k tmpfs "$folder"
+        cp saved/TARSELBY1.json "$folder"
+        if [ $folder = full ]; then
+            dd if=/dev/zero of=$folder/filler bs=4k 2>/dev/null || true
+        else
+            mount -o remount,ro $folder
+        fi
+        before=$(cksum <$folder/TARSELBY1.json)
+
+        start_game --data-dir $folder
+        play_touches continue.touches
+        await "a report on the $folder folder" says_it_cannot_save "$([ $folder = full ] &&
+            echo "No space left on device" || echo "Read-only file system")"
+        local room
+        room=$(picture)
+        play_touches back.touches
+        await "the back button to answer" shows_other_than "$room"
+        end_game
+
+        [ "$(cksum <$folder/TARSELBY1.json)" = "$before" ] || fail "the save in the $folder folder changed"
+        [ "$(ls $folder)" = "$([ $folder = full ] && printf 'TARSELBY1.json\nfiller' || echo TARSELBY1.json)" ] ||
+            fail "the $folder folder holds $(ls $folder)"
+        umount $folder
+    done
 }
 
 BadInputGetsOneLine() {

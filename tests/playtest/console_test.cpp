@@ -100,6 +100,19 @@ TEST(Routes, OneStopsAtAStepAndResumesFromTheSaveWithoutRepeatingAnything) {
     EXPECT_TRUE(route.steps[1].isDone(game));
 }
 
+TEST(Routes, TheirTouchesPlayedAgainByCoordinatesAndWaitsLeaveTheSameGame) {
+    std::ostringstream touches;
+    Game played{allEpisodes(), {.touches = &touches}};
+    played.playRoute(Room{1}, 12);
+    Game again{allEpisodes()};
+    std::istringstream lines{touches.str()};
+    for (std::string line; std::getline(lines, line);) again.run(line);
+    again.settle();
+    EXPECT_TRUE(again.holds("page main and flag 12 and taken 6"));
+    EXPECT_EQ(again.app().savedGame(), played.app().savedGame());
+    EXPECT_EQ(again.app().stage().now(), played.app().stage().now());
+}
+
 TEST(Program, AnswersEachLineAndExitsWithWhetherAllWentWell) {
     const ScratchFolder folder;
     const auto run = [&folder](const std::string& options, std::string_view input) {

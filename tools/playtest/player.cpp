@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <utility>
 
 #include "playtest/words.h"
@@ -34,6 +36,7 @@ void Player::restart() {
     inFront_ = true;
     const Device device{sounds, options_.stores ? *options_.stores : memory, network, lifecycle, browser,
                         trace};
+    lastTouch_ = {};
     app_ = std::make_unique<App>(
         device, art_, [this] { return draw(); }, options_.settings, episodes_, options_.services);
     app_->handle(DeviceEvent::Launch);
@@ -75,7 +78,20 @@ void Player::release(Point point) {
         send(DeviceEvent::Deactivate);
 }
 
+void Player::logTouch(std::string_view command, std::initializer_list<Point> points) {
+    if (!options_.touches) return;
+    const Time now = app_->stage().now();
+    std::ostringstream line;
+    line << std::fixed << std::setprecision(3) << "wait "
+         << std::chrono::duration<double, std::milli>(now - lastTouch_).count() << " &\n"
+         << std::defaultfloat << std::setprecision(6) << command;
+    for (const Point point : points) line << ' ' << point.x << ' ' << point.y;
+    *options_.touches << line.str() << " &" << std::endl;
+    lastTouch_ = now;
+}
+
 void Player::tap(Point point) {
+    logTouch("tap", {point});
     if (display) display->touching(point);
     press(point);
     release(point);
@@ -83,6 +99,7 @@ void Player::tap(Point point) {
 }
 
 void Player::drag(Point from, Point to) {
+    logTouch("drag", {from, to});
     press(from);
     const Point way = to - from;
     const int moves = static_cast<int>(std::ceil(std::max(std::abs(way.x), std::abs(way.y))));

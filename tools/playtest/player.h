@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<double> randomValue;  ///< What every draw returns, in place of the seeded ones.
     LocalStores* stores = nullptr;      ///< Without these, saves are kept in `Player::memory`.
+    /// Hears each touch as a command by coordinates, after a `wait` for the time since the one before, so
+    /// that what was played by paths can be played again by a finger that sees no clips.
+    std::ostream* touches = nullptr;
     Settings settings;
     ServiceMaker services = houseServices;
 };
@@ -75,6 +79,7 @@ public:
 private:
     double draw();
     void advanceTo(Time time);
+    void logTouch(std::string_view command, std::initializer_list<Point> points);
     void press(Point point);
     void release(Point point);
 
@@ -85,6 +90,7 @@ private:
     std::optional<double> fixedDraw_;
     bool inFront_ = true;
     std::size_t linksSeen_ = 0;
+    Time lastTouch_{};
     std::unique_ptr<App> app_;
 };
 

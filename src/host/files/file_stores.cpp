@@ -10,10 +10,16 @@ namespace {
 
 using Path = std::filesystem::path;
 
+constexpr std::string_view newEnding = ".new-";
+/// A save takes milliseconds; a new file that has not been written to for this long was left by a copy of the
+/// game that died in the middle of a save.
+constexpr std::chrono::minutes abandoned{1};
+
 class FileStore : public LocalStore {
 public:
     FileStore(Path file, std::ostream& errors, std::shared_ptr<FileSystem> files)
         : file_(std::move(file)), errors_(errors), files_(std::move(files)) {
+        files_->removeAbandoned(Path(file_) += newEnding, abandoned);
         load();
     }
 
@@ -27,7 +33,7 @@ public:
         try {
             files_->makeFolder(file_.parent_path());
             if (mustKeepFile_) moveAside();
-            withNewFile(".new-", [this](const Path& temporary) {
+            withNewFile(newEnding, [this](const Path& temporary) {
                 files_->write(temporary, toJson(contents_) + '\n');
                 files_->sync(temporary);
                 files_->rename(temporary, file_);

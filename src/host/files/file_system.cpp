@@ -81,4 +81,18 @@ void FileSystem::remove(const Path& file) {
     std::filesystem::remove(file);
 }
 
+void FileSystem::removeAbandoned(const Path& prefix, std::chrono::seconds age) {
+    namespace fs = std::filesystem;
+    const std::string start = prefix.filename().string();
+    const auto before = fs::file_time_type::clock::now() - age;
+    std::error_code listing;
+    for (fs::directory_iterator entry(prefix.parent_path(), listing), end; !listing && entry != end;
+         entry.increment(listing)) {
+        // Another copy of the game may take a file away in the meantime.
+        std::error_code error;
+        const bool old = entry->last_write_time(error) < before && !error;
+        if (old && entry->path().filename().string().starts_with(start)) fs::remove(entry->path(), error);
+    }
+}
+
 }  // namespace tarsel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
     virtual void rename(const Path& from, const Path& to);
     /// Does nothing when there is no such file.
     virtual void remove(const Path& file);
+    /// Removes the files whose names start with `prefix` and that nothing has written to for `age`, as far as
+    /// it can, and never throws.
+    virtual void removeAbandoned(const Path& prefix, std::chrono::seconds age);
 };
 
 }  // namespace tarsel

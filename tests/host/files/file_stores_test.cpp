@@ -166,6 +166,24 @@ TEST_F(FileStoresTest, ASaveThatCouldNotBeReadOrMovedIsNeverOverwritten) {
     }
 }
 
+TEST_F(FileStoresTest, OpeningRemovesTheUnfinishedSavesOfACopyThatDiedButNotOneThatIsBeingWritten) {
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::minutes{2};
+    for (const std::string name : {"game.json", "game.json.new-a1b2c3", "game.json.damaged-a1b2c3",
+                                   "other.json.new-a1b2c3", "game.json.new-d4e5f6"}) {
+        last_write_time(folder.write(name, oldSave), longAgo);
+    }
+    folder.write("game.json.new-d4e5f6", "{\"sc");  // just now, by a copy that is still saving
+
+    EXPECT_EQ(stores.open("game")->contents(), (Record{{"score", {1}}}));
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(file.path().filename());
+    }
+    EXPECT_THAT(names, UnorderedElementsAre("game.json", "game.json.damaged-a1b2c3", "other.json.new-a1b2c3",
+                                            "game.json.new-d4e5f6"));
+    EXPECT_EQ(errors.str(), "");
+}
+
 TEST_F(FileStoresTest, AnotherCopySavingInTheMiddleOfAFlushCorruptsNothing) {
     const auto mine = stores.open("game");
     const auto theirs = FileStores(folder.path(), errors).open("game");
