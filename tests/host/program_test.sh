@@ -2,7 +2,9 @@
 # Tries the real program from outside, in a window on a display of its own.
 #   program_test.sh BUILD_FOLDER CASE
 # A case that mounts file systems runs where the mounts are its own, and go when it ends.
+# Where the machine allows no such place, the case is skipped (77), not failed.
 if [[ $2 = *DataFolder* && -z ${TARSEL_OWN_MOUNTS:-} ]]; then
+    unshare --map-root-user --mount true 2>/dev/null || { echo "skipped: no mount namespace of its own here"; exit 77; }
     TARSEL_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
 fi
 build=$(realpath "$1")
