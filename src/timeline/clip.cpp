@@ -342,10 +342,6 @@ Timer Clip::tween(Tween tween) {
     return schedule(std::move(job));
 }
 
-void Clip::stopTweens() {
-    stage_.scheduler_.cancelIf([this](const Job& job) { return job.follow && job.owner->within(*this); });
-}
-
 bool Clip::busy() const {
     return stage_.scheduler_.any([this](const Job& job) {
         if (job.endless) return false;

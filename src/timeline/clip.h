@@ -138,8 +138,6 @@ public:
     void onTick(std::string_view name, Action tick);
     void offTick(std::string_view name);
     Timer tween(Tween tween);
-    /// Ends the tweens of this clip and of all inside it, without their calls.
-    void stopTweens();
     /// Whether a delay, a tween or an animation that will end is under way in this clip or inside it.
     bool busy() const;
     /// Marks whatever goes on in this clip as endless motion, such as a race: it never counts as busy.

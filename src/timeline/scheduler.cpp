@@ -26,12 +26,6 @@ bool Scheduler::any(const std::function<bool(const Job&)>& test) const {
     return std::ranges::any_of(jobs_, [&](const auto& job) { return job->live() && test(*job); });
 }
 
-void Scheduler::cancelIf(const std::function<bool(const Job&)>& test) {
-    for (const auto& job : jobs_) {
-        if (job->live() && test(*job)) job->ended = true;
-    }
-}
-
 std::optional<Action> Scheduler::step(Time limit) {
     std::erase_if(jobs_, [](const auto& job) { return !job->live(); });
     const auto next = first();

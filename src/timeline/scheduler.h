@@ -50,7 +50,6 @@ public:
     Timer add(Job job);
     std::optional<Time> nextDue() const;
     bool any(const std::function<bool(const Job&)>& test) const;
-    void cancelIf(const std::function<bool(const Job&)>& test);
 
     /// Moves the clock to the first job that is due by `limit` and returns its action; without one, to
     /// `limit`. Tweens follow the clock either way.

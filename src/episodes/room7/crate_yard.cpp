@@ -50,13 +50,8 @@ CrateYard::CrateYard()
           {0, 2, 0, 0, 0, 0, 0, 0, 1},
           {0, 0, 1, 0, 0, 4, 3, 2, 0},
       }},
-      crates_{{{{1, 5}}, {{2, 2}}, {{3, 4}}, {{4, 1}}, {{5, 2}}, {{6, 6}}, {{6, 7}}, {{6, 8}}}},
-      kinds_{star, triangle, ring, star, triangle, star, ring, triangle} {}
+      crates_{{{{1, 5}}, {{2, 2}}, {{3, 4}}, {{4, 1}}, {{5, 2}}, {{6, 6}}, {{6, 7}}, {{6, 8}}}} {}
 // clang-format on
-
-int CrateYard::kindOf(int k) const {
-    return kinds_.at(k - 1);
-}
 
 std::optional<CrateYard::Crate> CrateYard::target(int k, Way way) const {
     const Crate& from = crate(k);

@@ -48,8 +48,6 @@ public:
 
     /// Crates are numbered from 1, as their clips `c1` .. `c8`.
     const Crate& crate(int k) const { return crates_.at(k - 1); }
-    /// Its emblem: star, ring or triangle.
-    int kindOf(int k) const;
     /// Where a swipe takes the crate; nothing if it cannot move.
     std::optional<Crate> target(int k, Way way) const;
     void move(int k, Way way);
@@ -64,7 +62,6 @@ private:
     /// -1 a pit, 0 free, 1 a pillar, 2 to 4 the kind of the crate on it.
     std::array<std::array<int, columns>, rows> PropArr;
     std::array<Crate, crateCount> crates_;
-    std::array<int, crateCount> kinds_;
 };
 
 }  // namespace tarsel::room7
