@@ -30,8 +30,8 @@ void addDrawerLock(Library& library, std::string_view className, Inner drawer, C
     latch.afterwards = release(drawer);
     const Flag solved = latch.solved.value();
     const Effect hideHint = showHintButton(never());
-    library.add(className, Skip{.when = solved, .to = "b2"}, Rest{.then = showHintButton(std::move(neighbourWaits))},
-                Rest{.at = 2, .then = hideHint},
+    library.add(className, Skip{.when = solved, .to = "b2"},
+                Rest{.then = showHintButton(std::move(neighbourWaits))}, Rest{.at = 2, .then = hideHint},
                 DialLock{.at = 2, .frameArr = std::move(frameArr), .latch = std::move(latch)},
                 Rest{.at = "b2", .then = hideHint}, std::move(pickups)...);
 }
