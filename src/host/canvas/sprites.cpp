@@ -23,45 +23,24 @@ constexpr double bakedPixelsPerUnit = 2;
 /// A lookup walks the entries, so tiny sprites must not pile up without end.
 constexpr std::size_t mostEntries = 1024;
 
-/// The size at which a picture decodes into the very pixels that its sprites show, so that each is a plain
-/// copy of them: none if one is turned, or lies between pixels, or they differ in scale.
-std::optional<Area> shownSize(const Picture& picture, const std::vector<const Sprite*>& sprites) {
-    const Matrix& map = sprites.front()->toPixels;
-    const auto sameScale = [&map](const Sprite* sprite) {
-        return upright(sprite->toPixels) && std::abs(sprite->toPixels.a) == std::abs(map.a) &&
-               std::abs(sprite->toPixels.d) == std::abs(map.d);
-    };
-    // Closer than this, a pixel's weights in 256ths are those of a copy.
-    const auto whole = [](double pixels) { return std::abs(pixels - std::round(pixels)) < 1.0 / 512; };
-    const Rect& box = picture.box;
-    if (!std::ranges::all_of(sprites, sameScale) || !whole(map.a * box.x) || !whole(map.a * box.w) ||
-        !whole(map.d * box.y) || !whole(map.d * box.h)) {
-        return std::nullopt;
-    }
-    return Area{0, 0, static_cast<int>(std::lround(std::abs(map.a * box.w))),
-                static_cast<int>(std::lround(std::abs(map.d * box.h)))};
-}
-
 /// The missing sprites of one picture, which is decoded once for all of them.
 struct Order {
     const Picture* picture;
     std::vector<const Sprite*> sprites;
     const Original* cached = nullptr;
     bool keepDecoded = false;
-    std::optional<Area> shown;  ///< The size to decode it at, if not its own.
     Original decoded;
     std::vector<Image> images;
 
     /// About what the decoded picture takes.
     std::size_t decodingBytes() const {
         if (cached) return 0;
-        const double baked = picture->box.w * picture->box.h * bakedPixelsPerUnit * bakedPixelsPerUnit;
-        const auto pixels = static_cast<std::size_t>(baked);
-        return (shown ? std::min(pixels, shown->pixels()) : pixels) * sizeof(Pixel);
+        const double pixels = picture->box.w * picture->box.h * bakedPixelsPerUnit * bakedPixelsPerUnit;
+        return static_cast<std::size_t>(pixels) * sizeof(Pixel);
     }
 
     void fulfil() {
-        if (!cached) decoded = decode(*picture, shown);
+        if (!cached) decoded = decode(*picture);
         for (const Sprite* sprite : sprites) {
             images.push_back(resample(cached ? *cached : decoded, sprite->toPixels, sprite->area));
         }
@@ -206,10 +185,6 @@ void Sprites::makePictures(const std::vector<const Sprite*>& sprites) {
         const Original* cached = find({picture});
         const auto shown = [sprite](const Entry& entry) { return entry.sprite.what == sprite->what; };
         orders.push_back({picture, {sprite}, cached, !cached && std::ranges::any_of(entries_, shown)});
-    }
-    // An original that is kept is kept whole, to be shown any other way.
-    for (Order& order : orders) {
-        if (!order.cached && !order.keepDecoded) order.shown = shownSize(*order.picture, order.sprites);
     }
     fulfil(orders);
     for (Order& order : orders) {

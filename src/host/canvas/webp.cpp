@@ -10,7 +10,7 @@
 
 namespace tarsel {
 
-Original decode(const Picture& picture, std::optional<Area> shown) {
+Original decode(const Picture& picture) {
     std::vector<std::uint8_t> bytes(picture.size);
     std::ifstream file(picture.file, std::ios::binary);
     file.seekg(static_cast<std::streamoff>(picture.offset));
@@ -22,14 +22,7 @@ Original decode(const Picture& picture, std::optional<Area> shown) {
         WebPGetFeatures(bytes.data(), bytes.size(), &config.input) != VP8_STATUS_OK) {
         throw ArtError(picture.file + ": a picture is damaged");
     }
-    Area size{0, 0, config.input.width, config.input.height};
-    if (shown && shown->w > 0 && shown->h > 0 && shown->w < size.w && shown->h < size.h) {
-        size = {0, 0, shown->w, shown->h};
-        config.options.use_scaling = 1;
-        config.options.scaled_width = size.w;
-        config.options.scaled_height = size.h;
-    }
-    Image image(size);
+    Image image({0, 0, config.input.width, config.input.height});
     config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.at(0, 0)), image.pitch(), image.bytes()};

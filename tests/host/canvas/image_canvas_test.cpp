@@ -113,29 +113,6 @@ TEST_F(CanvasTest, ScalingLeavesNoSeamsAndNoDarkFringes) {
     }
 }
 
-TEST_F(CanvasTest, APictureScaledAsItIsReadKeepsHardEdgesFineDetailAndNoFringe) {
-    // At 1280 x 720 each of these lies on whole pixels at two thirds of its baked size.
-    const Picture* ground = plain({0, 0, 960, 540}, white);
-    const Picture* disc =
-        picture({-30, -30, 60, 60}, [](Point p) { return std::hypot(p.x, p.y) < 25 ? white : 0; });
-    const Picture* square = plain({0, 0, 30, 30}, red);
-    const Picture* stripes =
-        picture({0, 0, 30, 30}, [](Point p) { return p.x == std::floor(p.x) ? white : black; });
-    canvas.resize(1280, 720);
-    canvas.draw({{ground}, {disc, at(150, 150)}});
-    EXPECT_EQ(inked(white), Area{});
-
-    canvas.draw({{ground}, {square, at(300, 300)}, {stripes, at(600, 300)}});
-    EXPECT_EQ(inked(white), (Area{400, 400, 440, 40}));
-    EXPECT_EQ(pixel(400, 400), red);
-    EXPECT_EQ(pixel(439, 439), red);
-    EXPECT_EQ(pixel(440, 439), white);
-    for (int x = 800; x < 840; ++x) {
-        EXPECT_NEAR(pixel(x, 420) & 0xff, 128, 50) << x;
-        EXPECT_EQ(pixel(x, 420) & 0xff, pixel(x, 430) & 0xff) << x;
-    }
-}
-
 TEST_F(CanvasTest, ShrinkingAveragesFineDetail) {
     const Picture* stripes =
         picture({0, 0, 100, 100}, [](Point p) { return p.x == std::floor(p.x) ? white : black; });
