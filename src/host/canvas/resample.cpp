@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <vector>
 
 namespace tarsel {
@@ -11,6 +12,9 @@ namespace {
 constexpr int wholeWeight = 256;
 /// Interpolating between four neighbours looks jagged once a pixel spans more of the source than this.
 constexpr double densestForTurning = 1.6;
+/// A stretch of more pixels than this shares its rows among cores, up to `mostBands` of them.
+constexpr std::size_t pixelsForOneCore = 1 << 18;
+constexpr std::size_t mostBands = 3;
 
 /// A pixel with 16 bits for each channel: one multiplication weighs all four.
 using Wide = std::uint64_t;
@@ -86,15 +90,14 @@ void mixRows(const Image& source, const Filter& down, int row, int left, std::ve
     }
 }
 
-Image stretch(const Image& source, const Matrix& map, const Area& area, bool hardEdges) {
-    const Filter across = makeFilter(map.a, map.e, source.area().w, area.x, area.w, hardEdges);
-    const Filter down = makeFilter(map.d, map.f, source.area().h, area.y, area.h, hardEdges);
+/// Fills rows `from` to `to` of the target, counted from its top.
+void stretchRows(const Image& source, const Filter& across, const Filter& down, Image& target, int from,
+                 int to) {
     const auto [left, last] = std::ranges::minmax(across.first);
     const int taps = across.taps;
-
-    Image target(area);
+    const Area& area = target.area();
     std::vector<Wide> mixed(last + taps - left);
-    for (int row = 0; row < area.h; ++row) {
+    for (int row = from; row < to; ++row) {
         mixRows(source, down, row, left, mixed);
         Pixel* out = target.at(area.x, area.y + row);
         const std::uint16_t* weight = across.weights.data();
@@ -104,6 +107,23 @@ Image stretch(const Image& source, const Matrix& map, const Area& area, bool har
             *out++ = narrow(settle(sum));
         }
     }
+}
+
+Image stretch(const Image& source, const Matrix& map, const Area& area, bool hardEdges) {
+    const Filter across = makeFilter(map.a, map.e, source.area().w, area.x, area.w, hardEdges);
+    const Filter down = makeFilter(map.d, map.f, source.area().h, area.y, area.h, hardEdges);
+    Image target(area);
+    // A backdrop is the last of a view's pictures to be ready, and is shared out in bands of rows.
+    const int bands =
+        static_cast<int>(std::clamp<std::size_t>(area.pixels() / pixelsForOneCore, 1, mostBands));
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band) {
+        others.push_back(std::async(std::launch::async, [&, band] {
+            stretchRows(source, across, down, target, area.h * band / bands, area.h * (band + 1) / bands);
+        }));
+    }
+    stretchRows(source, across, down, target, 0, area.h / bands);
+    for (auto& other : others) other.get();
     return target;
 }
 

@@ -23,6 +23,7 @@ Original decode(const Picture& picture) {
         throw ArtError(picture.file + ": a picture is damaged");
     }
     Image image({0, 0, config.input.width, config.input.height});
+    config.options.use_threads = 1;  // Filtering runs beside the parsing, on a core of its own.
     config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.at(0, 0)), image.pitch(), image.bytes()};

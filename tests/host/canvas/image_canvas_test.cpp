@@ -113,6 +113,23 @@ TEST_F(CanvasTest, ScalingLeavesNoSeamsAndNoDarkFringes) {
     }
 }
 
+TEST_F(CanvasTest, APictureThatFillsTheWindowIsMadeWholeFromTopToBottom) {
+    // Made in bands of rows, side by side: each row must be there once, and in its place.
+    const Picture* fall = picture({0, 0, 96, 54}, [](Point p) {
+        const auto level = static_cast<Pixel>(std::lround(p.y * 255 / 53.5));
+        return 0xff000000 | level << 16 | level << 8 | level;
+    });
+    canvas.resize(1280, 720);
+    canvas.draw({{fall, at(0, 0, 10, 10)}});
+    std::vector<int> wrong;
+    for (int y = 0; y < 720; ++y) {
+        const bool even = std::all_of(canvas.image().at(0, y), canvas.image().at(0, y) + 1280,
+                                      [&](Pixel other) { return other == pixel(0, y); });
+        if (!even || std::abs(static_cast<int>(pixel(0, y) & 0xff) - y * 255 / 719) > 4) wrong.push_back(y);
+    }
+    EXPECT_THAT(wrong, IsEmpty());
+}
+
 TEST_F(CanvasTest, ShrinkingAveragesFineDetail) {
     const Picture* stripes =
         picture({0, 0, 100, 100}, [](Point p) { return p.x == std::floor(p.x) ? white : black; });
