@@ -9,6 +9,13 @@
 #include "runtime/locks.h"
 
 namespace tarsel::room4 {
+namespace {
+
+/// Where the striker lies on the tray once the magnet has let it fall.
+constexpr Point strikerOnTray{818, 362};
+constexpr double strikerOnTrayTurn = -55;
+
+}  // namespace
 
 Effect pourAcid() {
     return {clear(flag::acidDrawn), [](Scene& scene) { scene.state.objectTakeArr[item::acid] = false; }};
@@ -77,8 +84,8 @@ void addWorkbench(Library& library) {
         const bool free = tray.has(flag::magnetOff);
         if (Clip* pull = tray.clip.find("pull")) pull->visible = !free;
         if (Clip* striker = tray.clip.find("object47"); striker && free) {
-            striker->pose.position = {818, 362};
-            striker->pose.rotation = -55;
+            striker->pose.position = strikerOnTray;
+            striker->pose.rotation = strikerOnTrayTurn;
         }
     };
     const auto fillAgain = [](Scene& tray) { tray.clip.parent()->child("dd").gotoAndStop("b4"); };

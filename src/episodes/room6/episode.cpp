@@ -165,9 +165,9 @@ void addSwitchboardAndLamp(Library& library) {
     library.add("Symbol46copy2_306", Target{.hint = page::wireCutters, .done = flag::switchboardCut},
                 Animation{.first = flag::switchboardCut},
                 Target{.at = "b3", .hint = page::bolts, .done = flag::boltsIn, .result = "b4"},
-                PlacedParts{.at = "b3", .prefix = "l", .first = flag::firstBoltIn, .count = 2},
+                PlacedParts{.at = "b3", .prefix = "l", .first = flag::firstBoltIn, .count = boltCount},
                 Target{.at = "b4", .hint = page::spanners, .done = flag::spannersIn, .result = "b5"},
-                PlacedParts{.at = "b4", .prefix = "s", .first = flag::firstSpannerIn, .count = 2},
+                PlacedParts{.at = "b4", .prefix = "s", .first = flag::firstSpannerIn, .count = boltCount},
                 Rest{.at = "b5", .then = armSwitches});
 
     const auto lightRoom = [](Scene& scene) { scene.game.room().child("LightOnClip").gotoAndStop(2); };
@@ -180,8 +180,12 @@ void addSwitchboardAndLamp(Library& library) {
 /// What the player has changed shows in the room view too.
 void addRoomViews(Library& library) {
     library.add("LampSwitchView", FlagView{{flag::lightOn}});
-    library.add("SwitchboardView", FlagView{{flag::switchboardCut, flag::firstBoltIn, flag::firstBoltIn + 1,
-                                             flag::firstSpannerIn, flag::firstSpannerIn + 1}});
+    // Its frames: the wires cut, then each bolt, then each spanner.
+    FlagView board{{flag::switchboardCut}};
+    for (const Flag first : {flag::firstBoltIn, flag::firstSpannerIn}) {
+        for (int k = 0; k < boltCount; ++k) board.steps.emplace_back(first + k);
+    }
+    library.add("SwitchboardView", std::move(board));
     for (int k = 1; k <= switchCount; ++k) {
         library.add("SwitchView" + std::to_string(k), FlagView{{flag::firstSwitchOn + (k - 1)}});
     }

@@ -59,6 +59,7 @@ inline constexpr Item backPlate{86};
 inline constexpr int screwCount = 6;
 inline constexpr int studCount = 6;
 inline constexpr int switchCount = 4;
+inline constexpr int boltCount = 2;  ///< Also the spanners, one from each bolt to a terminal.
 
 namespace part {
 constexpr Part screw(int k) {
