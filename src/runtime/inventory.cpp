@@ -66,7 +66,7 @@ void Inventory::scrollBy(double distance) {
 // Selection.
 
 bool Inventory::holds(Item item) const {
-    return std::ranges::find(document_.array, item) != document_.array.end();
+    return std::find(document_.array.begin(), document_.array.end(), item) != document_.array.end();
 }
 
 std::optional<Item> Inventory::selected() const {

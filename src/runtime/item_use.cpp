@@ -44,7 +44,8 @@ void ItemUse::hitfunscheck() {
     if (state_.IMClip) return;
 
     const auto table = itemTargetTable();
-    const auto row = std::ranges::find(table, item->number, &UseRule::item);
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [&](const UseRule& rule) { return rule.item == item->number; });
     if (row == table.end()) return;
     state_.arrayNum = static_cast<int>(row - table.begin()) + 1;
     state_.arraySelect = true;
@@ -101,7 +102,8 @@ void ItemUse::apply(const UseRule& rule, Clip& target) {
 
     // The target's first frame sets the flag of this use, so the test below counts it already.
     std::get<Move>(rule.then).send(target);
-    if (std::ranges::all_of(rule.keptUntil, [this](Flag use) { return state_.HitProcessArr[use]; })) {
+    if (std::all_of(rule.keptUntil.begin(), rule.keptUntil.end(),
+                    [this](Flag use) { return state_.HitProcessArr[use]; })) {
         inventory.CmnRemoveFun(item);
     } else {
         inventory.hideWhileUsed(item);

@@ -33,7 +33,8 @@ constexpr auto windowItems = std::to_array<WindowItem>({
 });
 
 int pageOf(Item item) {
-    const auto row = std::ranges::find(windowItems, item, &WindowItem::item);
+    const auto row = std::find_if(windowItems.begin(), windowItems.end(),
+                                  [item](const WindowItem& row) { return row.item == item; });
     return row == windowItems.end() ? closed : row->page;
 }
 

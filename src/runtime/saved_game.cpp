@@ -69,7 +69,7 @@ Codec plain(T& member) {
 
 Codec oneOf(std::string& member, std::vector<std::string> choices) {
     return {plain(member).write, [&member, choices = std::move(choices)](const StoredValue& stored) {
-                return plain(member).read(stored) && std::ranges::count(choices, member) > 0;
+                return plain(member).read(stored) && std::count(choices.begin(), choices.end(), member) > 0;
             }};
 }
 
@@ -137,7 +137,7 @@ Codec inventory(std::vector<Item>& items) {
                 for (const StoredValue& entry : *list) {
                     Item item;
                     if (!readWhole(entry, 1, Item::last, item.number)) return false;
-                    if (std::ranges::count(items, item) > 0) return false;
+                    if (std::count(items.begin(), items.end(), item) > 0) return false;
                     items.push_back(item);
                 }
                 return true;
@@ -227,7 +227,8 @@ SavedGame fromRecord(const Record& record) {
     SavedGame game;
     const std::vector<Field> fields = fieldsOf(game);
     for (const auto& [key, value] : record) {
-        const auto field = std::ranges::find(fields, key, &Field::key);
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&wanted = key](const Field& field) { return field.key == wanted; });
         if (field == fields.end()) throw DamagedSave("\"" + key + "\" is not a key of a saved game");
         if (!field->codec.read(value)) throw DamagedSave("\"" + key + "\" has an impossible value");
     }

@@ -28,7 +28,8 @@ void Connection::setUp() {
 
 void Connection::isConnectionOn() {
     if (const auto interfaces = ads_.device.network.interfaces(); interfaces && !interfaces->empty()) {
-        hasWifi = std::ranges::any_of(*interfaces, &NetworkInterface::active);
+        hasWifi =
+            std::any_of(interfaces->begin(), interfaces->end(), [](const auto& net) { return net.active; });
     }
     if (hasWifi) {
         found();

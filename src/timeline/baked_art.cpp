@@ -122,7 +122,7 @@ std::vector<std::string> BakedArt::names() const {
         if (entry.path().extension() != ".json") continue;
         names.push_back(entry.path().lexically_relative(folder_).replace_extension().string());
     }
-    std::ranges::sort(names);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 #include "timeline/stage.h"
@@ -51,15 +50,16 @@ std::string Clip::path() const {
 // The timeline.
 
 std::string_view Clip::label() const {
-    for (const Label& label : std::views::reverse(symbol_.labels)) {
-        if (label.frame <= frame_) return label.name;
+    for (auto label = symbol_.labels.rbegin(); label != symbol_.labels.rend(); ++label) {
+        if (label->frame <= frame_) return label->name;
     }
     return {};
 }
 
 int Clip::numberOf(Frame frame) const {
     if (!frame.label.empty()) {
-        const auto label = std::ranges::find(symbol_.labels, frame.label, &Label::name);
+        const auto label = std::find_if(symbol_.labels.begin(), symbol_.labels.end(),
+                                        [&](const Label& label) { return label.name == frame.label; });
         if (label == symbol_.labels.end()) {
             throw ArtError(path() + " has no label \"" + std::string{frame.label} + "\"");
         }
@@ -142,7 +142,7 @@ void Clip::placeChildren() {
 
 Clip& Clip::create(const Symbol& symbol, std::string name, const Placement* placement) {
     // The art's children keep the art's order, beneath those made at run time.
-    const auto above = std::ranges::find_if(children_, [placement](const auto& other) {
+    const auto above = std::find_if(children_.begin(), children_.end(), [placement](const auto& other) {
         return placement && (!other->placement_ || other->placement_ > placement);
     });
     Clip& child =
@@ -185,8 +185,8 @@ void Clip::markPending() {
 // The tree.
 
 Clip* Clip::find(std::string_view name) const {
-    const auto found = std::ranges::find(children_, name,
-                                         [](const auto& child) -> std::string_view { return child->name_; });
+    const auto found = std::find_if(children_.begin(), children_.end(),
+                                    [name](const auto& child) { return child->name_ == name; });
     return found == children_.end() ? nullptr : found->get();
 }
 
@@ -233,7 +233,8 @@ void Clip::markRemoved() {
 int Clip::index() const {
     if (!parent_) return 0;
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::shared_ptr<Clip>::get) -
+    return static_cast<int>(std::find_if(siblings.begin(), siblings.end(),
+                                         [this](const auto& sibling) { return sibling.get() == this; }) -
                             siblings.begin());
 }
 
@@ -287,7 +288,8 @@ void Clip::off(Pointer event, std::string_view name) {
 }
 
 bool Clip::listens(Pointer event) const {
-    return std::ranges::any_of(handlers_, [event](const auto& handler) { return handler->event == event; });
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [event](const auto& handler) { return handler->event == event; });
 }
 
 void Clip::arm(Action handler, Pointer event) {

@@ -1,7 +1,6 @@
 #include "timeline/hit_test.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace tarsel {
 namespace {
@@ -16,8 +15,9 @@ Clip* hit(Clip& clip, Point point) {
 
     // A picture or a tap area counts as part of the clip that holds it.
     if (const auto& shape = clip.symbol().shape) return shape->contains(local) ? clip.parent() : nullptr;
-    for (const auto& child : std::views::reverse(clip.children())) {
-        if (Clip* found = hit(*child, local)) return found;
+    const auto& children = clip.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Clip* found = hit(**child, local)) return found;
     }
     return nullptr;
 }
@@ -37,7 +37,9 @@ bool covers(const Clip& clip, Point point) {
         const Matrix matrix = clip.toStage();
         return matrix.invertible() && shape->contains(matrix.inverse().apply(point));
     }
-    return std::ranges::any_of(clip.children(), [point](const auto& child) { return covers(*child, point); });
+    const auto& children = clip.children();
+    return std::any_of(children.begin(), children.end(),
+                       [point](const auto& child) { return covers(*child, point); });
 }
 
 bool shapesTouch(const Clip& a, const Clip& b) {

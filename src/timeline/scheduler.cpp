@@ -23,7 +23,8 @@ std::optional<Time> Scheduler::nextDue() const {
 }
 
 bool Scheduler::any(const std::function<bool(const Job&)>& test) const {
-    return std::ranges::any_of(jobs_, [&](const auto& job) { return job->live() && test(*job); });
+    return std::any_of(jobs_.begin(), jobs_.end(),
+                       [&](const auto& job) { return job->live() && test(*job); });
 }
 
 std::optional<Action> Scheduler::step(Time limit) {

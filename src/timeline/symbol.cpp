@@ -23,7 +23,7 @@ bool Shape::contains(Point p) const {
 }
 
 bool Placement::holds(int frame) const {
-    return frames.empty() || std::ranges::any_of(frames, [frame](FrameSpan span) {
+    return frames.empty() || std::any_of(frames.begin(), frames.end(), [frame](FrameSpan span) {
                return span.first <= frame && frame <= span.last;
            });
 }

@@ -39,7 +39,7 @@ Cell next(Cell cell, BallAndGate::Way way) {
 }  // namespace
 
 bool BallAndGate::someBallOn(int value) const {
-    return std::ranges::any_of(balls_, [value](Cell cell) { return valueOf(cell) == value; });
+    return std::any_of(balls_.begin(), balls_.end(), [value](Cell cell) { return valueOf(cell) == value; });
 }
 
 bool BallAndGate::solved() const {
@@ -48,11 +48,11 @@ bool BallAndGate::solved() const {
 
 std::optional<Cell> BallAndGate::target(int ball, Way way) const {
     Cell cell = next(cellOf(ball), way);
-    if (const auto gate = std::ranges::find(gates, cell); gate != gates.end()) {
+    if (const auto gate = std::find(gates.begin(), gates.end(), cell); gate != gates.end()) {
         if (!isOpen(static_cast<int>(gate - gates.begin()) + 1)) return std::nullopt;
         cell = next(cell, way);
     }
-    if (valueOf(cell) == wall || std::ranges::count(balls_, cell) > 0) return std::nullopt;
+    if (valueOf(cell) == wall || std::count(balls_.begin(), balls_.end(), cell) > 0) return std::nullopt;
     return cell;
 }
 

@@ -51,7 +51,7 @@ int KeyBitRail::xOf(int stop) {
 }
 
 bool KeyBitRail::solved() const {
-    return std::ranges::all_of(lit_, [](bool on) { return on; });
+    return std::all_of(lit_.begin(), lit_.end(), [](bool on) { return on; });
 }
 
 bool KeyBitRail::canGoLeft() const {

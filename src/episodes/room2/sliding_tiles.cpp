@@ -33,8 +33,10 @@ bool SlidingTiles::belongs(int tile, int cell) {
 
 std::optional<int> SlidingTiles::target(int cell) const {
     if (tileOn(cell) == 0) return std::nullopt;
-    const auto gap = std::ranges::find_if(neighbours(cell), [this](int next) { return tileOn(next) == 0; });
-    if (gap == neighbours(cell).end()) return std::nullopt;
+    const auto around = neighbours(cell);
+    const auto gap =
+        std::find_if(around.begin(), around.end(), [this](int next) { return tileOn(next) == 0; });
+    if (gap == around.end()) return std::nullopt;
     return *gap;
 }
 

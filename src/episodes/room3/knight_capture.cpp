@@ -40,7 +40,7 @@ int KnightCapture::take(int pawn) {
 }
 
 bool KnightCapture::solved() const {
-    return std::ranges::all_of(taken_, [](bool gone) { return gone; });
+    return std::all_of(taken_.begin(), taken_.end(), [](bool gone) { return gone; });
 }
 
 }  // namespace tarsel::room3

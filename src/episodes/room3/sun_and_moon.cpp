@@ -14,7 +14,7 @@ constexpr std::pair<int, int> grooves[]{{1, 2},  {2, 3},  {3, 4},   {4, 9},   {5
 }  // namespace
 
 bool SunAndMoon::linked(int cell, int other) {
-    return std::ranges::any_of(grooves, [&](const auto& groove) {
+    return std::any_of(std::begin(grooves), std::end(grooves), [&](const auto& groove) {
         return groove == std::pair{cell, other} || groove == std::pair{other, cell};
     });
 }

@@ -43,14 +43,15 @@ std::span<const int> VialRack::linksOf(int cell) {
 }
 
 int VialRack::cellOf(int vial) const {
-    const auto cell = std::ranges::find(vials_, vial);
+    const auto cell = std::find(vials_.begin(), vials_.end(), vial);
     if (vial < 1 || cell == vials_.end()) throw std::out_of_range("no such vial");
     return static_cast<int>(cell - vials_.begin()) + 1;
 }
 
 bool VialRack::canMove(int from, int to) const {
     if (from < 1 || from > cellCount || to < 1 || to > cellCount) return false;
-    return vialOn(from) != 0 && vialOn(to) == 0 && std::ranges::count(linksOf(from), to) > 0;
+    const auto links = linksOf(from);
+    return vialOn(from) != 0 && vialOn(to) == 0 && std::find(links.begin(), links.end(), to) != links.end();
 }
 
 void VialRack::move(int from, int to) {

@@ -43,7 +43,7 @@ HubWheel::Outcome HubWheel::tap(int cell) {
 }
 
 bool HubWheel::solved() const {
-    return std::ranges::equal(tokens_, hitArray);
+    return std::equal(tokens_.begin(), tokens_.end(), hitArray.begin(), hitArray.end());
 }
 
 }  // namespace tarsel::room5

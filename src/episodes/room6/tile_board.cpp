@@ -13,7 +13,7 @@ TileBoard::TileBoard(bool plainPairsMatched, bool starTaken, bool keyTaken) {
 }
 
 int TileBoard::matchedCount() const {
-    return static_cast<int>(std::ranges::count(matched_, true));
+    return static_cast<int>(std::count(matched_.begin(), matched_.end(), true));
 }
 
 TileBoard::Outcome TileBoard::tap(int tile) {

@@ -20,7 +20,8 @@ constexpr std::array<std::array<int, 3>, TokenTrack::slotCount> possibleArray{{
 
 std::span<const int> TokenTrack::neighbours(int slot) {
     const auto& row = possibleArray.at(slot - 1);
-    return {row.data(), static_cast<std::size_t>(std::ranges::count_if(row, [](int n) { return n > 0; }))};
+    return {row.data(),
+            static_cast<std::size_t>(std::count_if(row.begin(), row.end(), [](int n) { return n > 0; }))};
 }
 
 TokenTrack TokenTrack::deal(const std::function<double()>& draw) {
@@ -36,13 +37,14 @@ TokenTrack TokenTrack::deal(const std::function<double()>& draw) {
 }
 
 std::optional<int> TokenTrack::tokenOn(int slot) const {
-    const auto found = std::ranges::find(slots_, slot);
+    const auto found = std::find(slots_.begin(), slots_.end(), slot);
     if (found == slots_.end()) return std::nullopt;
     return static_cast<int>(found - slots_.begin()) + 1;
 }
 
 bool TokenTrack::canMove(int from, int to) const {
-    return tokenOn(from) && !tokenOn(to) && std::ranges::count(neighbours(from), to) > 0;
+    const auto next = neighbours(from);
+    return tokenOn(from) && !tokenOn(to) && std::find(next.begin(), next.end(), to) != next.end();
 }
 
 void TokenTrack::move(int from, int to) {

@@ -43,17 +43,20 @@ int distanceToEdge(int cell, Arrow arrow) {
 }  // namespace
 
 bool TokenBoard::occupied(int cell) const {
-    return std::ranges::count(sun, cell) > 0 || std::ranges::count(cells_, cell) > 0;
+    return std::count(sun.begin(), sun.end(), cell) > 0 || std::count(cells_.begin(), cells_.end(), cell) > 0;
 }
 
 bool TokenBoard::solved() const {
-    return std::ranges::all_of(goals, [this](int goal) { return std::ranges::count(cells_, goal) > 0; });
+    return std::all_of(goals.begin(), goals.end(),
+                       [this](int goal) { return std::count(cells_.begin(), cells_.end(), goal) > 0; });
 }
 
 std::array<bool, TokenBoard::tokenCount> TokenBoard::move(Arrow arrow) {
     std::array<int, tokenCount> order{};
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](int token) { return distanceToEdge(cells_[token], arrow); });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return distanceToEdge(cells_[a], arrow) < distanceToEdge(cells_[b], arrow);
+    });
 
     // A moving star frees its cell at once for the one behind it, and each moves one cell at most.
     std::array<bool, tokenCount> moved{};
