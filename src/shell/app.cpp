@@ -45,4 +45,8 @@ std::string_view App::page() const {
     }
 }
 
+int App::loadingEpisode() const {
+    return ads_->hosting.loading() ? ads_->myVar.ntmc : 0;
+}
+
 }  // namespace tarsel

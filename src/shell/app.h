@@ -42,6 +42,8 @@ public:
     /// The page on show: "intro", "home", "preselect", "select" or "loading", or the hosted episode's
     /// "title", "playpage", "main" or "finalpages".
     std::string_view page() const;
+    /// The episode that the loading page is bringing on, or 0.
+    int loadingEpisode() const;
 
 private:
     Settings settings_;

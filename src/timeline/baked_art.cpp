@@ -87,14 +87,20 @@ Symbol readSymbol(const json& entry, const Symbols& earlier, const fs::path& ima
     return symbol;
 }
 
-std::shared_ptr<const Symbol> readFile(const fs::path& file) {
+}  // namespace
+
+bool BakedArt::complete(const fs::path& pictures, std::uintmax_t bytes) const {
+    std::error_code missing;
+    return fs::file_size(pictures, missing) == bytes;
+}
+
+std::shared_ptr<const Symbol> BakedArt::read(const fs::path& file) const {
     const fs::path images = fs::path{file}.replace_extension(".pictures");
     std::ifstream stream{file};
     if (!stream) throw ArtError(file.string() + " is missing");
     try {
         const json baked = json::parse(stream);
-        std::error_code missing;
-        if (fs::file_size(images, missing) != baked.at("imageBytes"))
+        if (!complete(images, baked.at("imageBytes")))
             throw ArtError(images.string() + " is missing or cut short");
         Symbols symbols;
         for (const json& entry : baked.at("symbols"))
@@ -107,12 +113,10 @@ std::shared_ptr<const Symbol> readFile(const fs::path& file) {
     }
 }
 
-}  // namespace
-
 const Symbol& BakedArt::symbol(std::string_view name) {
     auto known = symbols_.find(name);
     if (known == symbols_.end())
-        known = symbols_.emplace(name, readFile(folder_ / (std::string{name} + ".json"))).first;
+        known = symbols_.emplace(name, read(folder_ / (std::string{name} + ".json"))).first;
     return *known->second;
 }
 

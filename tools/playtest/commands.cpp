@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "host/canvas/png.h"
-#include "host/files/record_json.h"
 #include "playtest/conditions.h"
 #include "playtest/navigation.h"
 #include "playtest/reach.h"
 #include "playtest/route.h"
+#include "runtime/record_json.h"
 
 namespace tarsel::playtest {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "host/files/record_json.h"
+#include "runtime/record_json.h"
 
 namespace tarsel {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/files/record_json.h"
+#include "runtime/record_json.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
