@@ -1,0 +1,78 @@
+#include "web/page_host.h"
+
+#include <chrono>
+#include <cmath>
+#include <random>
+
+#include "episodes/all/episodes.h"
+
+namespace tarsel {
+namespace {
+
+Settings defaultSettings(const std::string& site) {
+    const std::string pages = site + "pages/";
+    Settings settings{.moreGamesLink = pages + "about.html", .privacyLink = pages + "privacy.html"};
+    int episode = 0;
+    for (std::string& link : settings.my_VIDEO_ID)
+        link = pages + "episode" + std::to_string(++episode) + ".html";
+    return settings;
+}
+
+Random randomFrom(double seed) {
+    return [engine = std::mt19937(static_cast<std::uint32_t>(seed))]() mutable {
+        return static_cast<double>(engine()) / (std::mt19937::max() + 1.0);
+    };
+}
+
+}  // namespace
+
+PageHost::PageHost(const std::string& site, bool verbose, double seed) : trace_(verbose), art_("/art") {
+    app_ = std::make_unique<App>(Device{sounds_, stores_, network_, lifecycle_, browser_, trace_}, art_,
+                                 randomFrom(seed), defaultSettings(site), allEpisodes());
+    app_->handle(DeviceEvent::Launch);
+    setActive(true);
+}
+
+double PageHost::turn(double now) {
+    const Time time = std::chrono::duration_cast<Time>(std::chrono::duration<double, std::milli>(now));
+    if (start_ < Time{}) start_ = time;
+    app_->stage().advanceTo(time - start_);
+    show();
+    Stage& stage = app_->stage();
+    if (stage.tweening()) return 0;
+    const auto due = stage.nextDue();
+    if (!due) return -1;
+    return std::max(0.0, std::chrono::duration<double, std::milli>(*due - stage.now()).count());
+}
+
+void PageHost::press(Point point) {
+    setActive(true);
+    app_->stage().press(point);
+}
+
+void PageHost::move(Point point) {
+    app_->stage().move(point);
+}
+
+void PageHost::release(Point point) {
+    app_->stage().release(point);
+}
+
+void PageHost::setActive(bool active) {
+    if (std::exchange(active_, active) == active) return;
+    trace_.write(active ? "activated" : "deactivated");
+    if (!active) tarsel_keep_awake(0);
+    app_->handle(active ? DeviceEvent::Activate : DeviceEvent::Deactivate);
+}
+
+void PageHost::show() {
+    if (const int room = app_->loadingEpisode(); room != 0 && room != roomAsked_) tarsel_room_chosen(room);
+    roomAsked_ = app_->loadingEpisode();
+    canvas_.draw(app_->stage().drawing());
+    tarsel_hand(app_->stage().handCursor());
+    if (canvas_.shown() && !std::exchange(firstPictureTold_, true)) {
+        tarsel_log(0, "the first picture is up");
+    }
+}
+
+}  // namespace tarsel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "shell/app.h"
+#include "web/page_art.h"
+#include "web/page_device.h"
+#include "web/page_stores.h"
+#include "web/web_canvas.h"
+
+namespace tarsel {
+
+/// The game in a browser page. The page's script drives it: it hands in the time, the pointer and the
+/// page's comings and goings, and asks when it wants to be called again.
+class PageHost {
+public:
+    /// `site` is the page's own address, which the game's default links lead beneath.
+    PageHost(const std::string& site, bool verbose, double seed);
+
+    /// Runs all that is due at `now` (in milliseconds of the page's clock) and shows the result. Returns how
+    /// many milliseconds may pass before the next call: 0 for the next frame of the display, -1 for none
+    /// until an event.
+    double turn(double now);
+
+    void press(Point point);
+    void move(Point point);
+    void release(Point point);
+    void setActive(bool active);
+    void handle(DeviceEvent event) { app_->handle(event); }
+
+    WebCanvas& canvas() { return canvas_; }
+
+private:
+    void show();
+
+    PageSounds sounds_;
+    PageStores stores_;
+    PageNetwork network_;
+    PageLifecycle lifecycle_;
+    PageBrowser browser_;
+    ConsoleTrace trace_;
+    PageArt art_;
+    WebCanvas canvas_;
+    std::unique_ptr<App> app_;
+    Time start_{-1};
+    bool active_ = false;
+    bool firstPictureTold_ = false;
+    int roomAsked_ = 0;
+};
+
+}  // namespace tarsel
