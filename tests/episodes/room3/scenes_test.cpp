@@ -91,12 +91,14 @@ TEST_F(GamesRoom, AWrongKeyBlocksThePadUntilItIsOpenedAgain) {
     EXPECT_TRUE(game.holds("page finalpages"));
 }
 
-TEST_F(GamesRoom, AGameSavedAtTheDoorContinuesThereWithTheLockPlateClosed) {
+TEST_F(GamesRoom, AGameSavedAtTheDoorContinuesInTheRoomView) {
     playTo(crownTaken);
     game.run("tap mv21; tap mc29; key; restart; continue 3");
-    EXPECT_TRUE(game.holds("at mv21 2 and at mc29 1 and reachable mc29"));
-    game.run("back");
-    EXPECT_TRUE(game.holds("at mv21 1 and reachable mv22"));
+    EXPECT_TRUE(game.holds("at mv21 1 and reachable mv21 and reachable mv22"));
+    EXPECT_EQ(game.document().state.TopCount, 0);
+    game.run("tap mv21");
+    EXPECT_TRUE(game.holds("at mc29 1 and reachable mc29"))
+        << "the lock plate opens again from its small view";
 }
 
 TEST_F(GamesRoom, TheStageStaysLitForALaterVisit) {
