@@ -133,6 +133,16 @@ TEST_F(Laboratory, TheVialRackOffersItsSkipOnlyAfterTheDrawnNumberOfMisses) {
     EXPECT_TRUE(holds("flag 103 and reachable object41"));
 }
 
+TEST_F(Laboratory, AGameContinuedInsideTheCarboyShowsTheCarboysHint) {
+    game.run("new 4; tap mv40; tap mc18");
+    ASSERT_EQ(game.document().state.Frm, 35);
+    game.run("key; restart; continue 4");
+    ASSERT_TRUE(holds("at mc18 2"));
+    EXPECT_EQ(game.document().state.Frm, 35);
+    game.run("tap HintClip.mc");
+    EXPECT_TRUE(holds("at HintMcClip 35"));
+}
+
 TEST_F(Laboratory, AGameSavedAtTheExitDoorContinuesInTheRoom) {
     game.run("new 4; tap mv43; tap dd.door; key; restart; continue 4");
     EXPECT_TRUE(holds("at mv43 1 and reachable mv43 and not flag 134"));
