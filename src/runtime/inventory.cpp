@@ -92,7 +92,11 @@ void Inventory::pannalscontentclicks(Item item) {
     document_.ans = item;
     document_.anothermov = itemClip(item);
     InventoryFun(item);
-    if (game_.window.claims(item)) game_.window.open(item);
+    if (game_.window.claims(item)) {
+        game_.window.open(item);
+    } else {
+        game_.itemUse.hitfunscheck();
+    }
 }
 
 void Inventory::InventoryFun(Item item) {
