@@ -234,6 +234,16 @@ TEST_F(Inventory, ASelectedItemFindsItsRowOfTheTargetTableAndLettingGoForgetsIt)
     EXPECT_TRUE(game.holds("not flag 1 and not flag 2")) << "a tap on the item alone uses it on nothing";
 }
 
+TEST_F(Inventory, TheEndingDisarmsOnlyTheFirstTwentyThreeItems) {
+    game.run("tap mv9; tap object2; back");
+    game.game().inventory.putBack(Item{24});
+    game.game().inventory.allremovedfuns();
+    game.run("select 24");
+    EXPECT_TRUE(game.holds("selected 24"));
+    game.run("select 2");
+    EXPECT_TRUE(game.holds("not selected 2")) << "its clip no longer listens";
+}
+
 TEST_F(Inventory, TheDoorKeysWindowShowsItsTagUntilTheKeypadIsSolved) {
     game.run("tap mv9; tap object10; back; open 10");
     EXPECT_TRUE(game.holds("flag 37")) << "to see the tag is to have the clue";
