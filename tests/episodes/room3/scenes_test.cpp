@@ -16,10 +16,12 @@ constexpr int toolsTaken = 3;
 constexpr int safeOpened = 5;
 constexpr int theatreDone = 6;
 constexpr int grilleWound = 8;
+constexpr int ballsTaken = 15;
 constexpr int coinsTaken = 16;
 constexpr int crownTaken = 17;
 
 constexpr Colour red{255, 0, 0};
+constexpr Colour white{255, 255, 255};
 
 class GamesRoom : public testing::Test {
 protected:
@@ -127,6 +129,22 @@ TEST_F(GamesRoom, ThePawnsThatAKnightCanTakeGlowRed) {
     game.run("tap c6");
     EXPECT_TRUE(glows("c10", red)) << "now in reach of both knights";
     EXPECT_FALSE(glowsAtAll("c6") || glowsAtAll("c16") || glowsAtAll("c17"));
+}
+
+TEST_F(GamesRoom, TheChosenDiscAndTheHollowThatItSlidesToGlowWhite) {
+    playTo(ballsTaken);
+    game.run("tap mv27; tap door; while held 30: select 30; tap dd.mc");
+    game.run("select 34; tap dd.mc");
+    game.run("tap hit4");
+    EXPECT_TRUE(glows("s4", white));
+    game.run("tap hit10");
+    EXPECT_FALSE(glowsAtAll("s4")) << "a hollow out of its reach lets go of it";
+
+    game.run("tap hit4; tap hit9 &; wait 250 &");
+    EXPECT_TRUE(glows("s4", white) && glows("hit9", white)) << "while it slides";
+    game.run("wait 500");
+    for (int k = 1; k <= 14; ++k) EXPECT_FALSE(glowsAtAll("hit" + std::to_string(k))) << k;
+    EXPECT_FALSE(glowsAtAll("s4"));
 }
 
 TEST_F(GamesRoom, TheStageStaysLitForALaterVisit) {
