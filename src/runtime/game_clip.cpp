@@ -64,8 +64,13 @@ void GameClip::CommonFun() {
     Init = true;
     state.downPressed = false;
     hideHint(*this);
-    if (roomOnShow() == firstRoom && !inOwnRoom() && !state.HitProcessArr[eyeOpened]) {
-        clip.child("EyeClip").gotoAndPlay(2);
+    if (roomOnShow() == firstRoom) {
+        Clip& eye = clip.child("EyeClip");
+        if (inOwnRoom() || state.HitProcessArr[eyeOpened]) {
+            eye.gotoAndStop("end");
+        } else {
+            eye.gotoAndPlay(2);
+        }
     }
     inventory.inventrys();
 }

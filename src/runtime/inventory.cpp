@@ -52,7 +52,11 @@ void Inventory::inventrys() {
 }
 
 void Inventory::allremovedfuns() {
-    for (const auto& [item, clip] : itemClips_) clip->disarm();
+    // The end page follows at once and takes the whole panel away; the ending itself disarms these.
+    constexpr Item lastDisarmed{23};
+    for (const auto& [item, clip] : itemClips_) {
+        if (item <= lastDisarmed) clip->disarm();
+    }
 }
 
 void Inventory::scrollBy(double distance) {
@@ -92,7 +96,11 @@ void Inventory::pannalscontentclicks(Item item) {
     document_.ans = item;
     document_.anothermov = itemClip(item);
     InventoryFun(item);
-    if (game_.window.claims(item)) game_.window.open(item);
+    if (game_.window.claims(item)) {
+        game_.window.open(item);
+    } else {
+        game_.itemUse.hitfunscheck();
+    }
 }
 
 void Inventory::InventoryFun(Item item) {

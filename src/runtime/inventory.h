@@ -20,7 +20,7 @@ public:
 
     /// Arms the panel and lays out the held items.
     void inventrys();
-    /// Disarms the items, as the episode ends.
+    /// Disarms items 1 .. 23, as the episode ends.
     void allremovedfuns();
 
     bool holds(Item item) const;

@@ -36,10 +36,12 @@ void ItemUse::request(Clip& tapped) {
 
 void ItemUse::hitfunscheck() {
     const auto item = game_.inventory.selected();
-    if (!item || game_.document.abcdefgh || !state_.OClipSelect || !state_.MClipSelect) return;
+    if (!item || game_.document.abcdefgh || !state_.OClipSelect) return;
 
+    // After a plain tap on the item no target has been named: no rule fires, but its row is looked up.
+    const bool aimed = state_.MClipSelect;
     for (const UseRule& rule : specialRules()) {
-        if (rule.item == item->number && tryRule(rule)) return;
+        if (aimed && rule.item == item->number && tryRule(rule)) return;
     }
     if (state_.IMClip) return;
 
@@ -49,7 +51,7 @@ void ItemUse::hitfunscheck() {
     if (row == table.end()) return;
     state_.arrayNum = static_cast<int>(row - table.begin()) + 1;
     state_.arraySelect = true;
-    tryRule(*row);
+    if (aimed) tryRule(*row);
 }
 
 /// The clip that a place names, if that is what the player is pointing at.
@@ -87,7 +89,7 @@ bool ItemUse::tryRule(const UseRule& rule) {
 void ItemUse::apply(const UseRule& rule, Clip& target) {
     const Item item{rule.item};
     Inventory& inventory = game_.inventory;
-    if (rule.on.marked) state_.ClipPressed.clear();
+    if (rule.on.marked && !rule.keepsMark) state_.ClipPressed.clear();
     if (rule.on.in != Place::In::Darkness) game_.document.playSound("object");
     inventory.goFun();
     if (rule.sets) state_.HitProcessArr[*rule.sets] = true;

@@ -28,7 +28,7 @@ struct RoomRow {
 inline constexpr std::array<RoomRow, Room::last> roomRows{{
     {.clipName = "Clip1", .armed = {1, 14}},
     {.clipName = "Clip2", .armed = {15, 21}, .neverReopened = {43, 43}, .parent = Room{1}},
-    {.clipName = "Clip3", .armed = {21, 34}, .parent = Room{2}},
+    {.clipName = "Clip3", .armed = {22, 34}, .neverReopened = {21, 21}, .parent = Room{2}},
     {.clipName = "Clip4", .armed = {35, 42}, .neverReopened = {43, 43}, .parent = Room{2}},
     {.clipName = "Clip5", .armed = {45, 54}, .extra = {98, 100}, .parent = Room{2}},
     {.clipName = "Clip7", .armed = {64, 81}, .parent = Room{5}},

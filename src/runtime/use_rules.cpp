@@ -76,7 +76,7 @@ std::span<const UseRule> specialRules() {
         // Items with several uses, second contents and the pages of the item window.
         {.item = 25, .on = closeUp(26), .at = "b4", .then = playFrom("b5"), .keptUntil = sockets},
         {.item = 25, .on = closeUp(27), .at = "b1", .then = playFrom("b2"), .keptUntil = sockets},
-        {.item = 53, .on = tapped("ee", closeUp(40)), .at = "b1", .then = playFrom("b2")},
+        {.item = 53, .on = tapped("ee", closeUp(40)), .at = "b1", .then = playFrom("b2"), .keepsMark = true},
         {.item = 24, .on = closeUp(30, 22), .at = "b1", .then = playFrom("b2"), .keptUntil = cuts},
         // Once the chain is cut the saw's frame is thrown away, and would take the blade with it.
         {.item = 24, .on = page(1), .at = "b1", .then = stopAt("b2"), .unless = Flag{87}},

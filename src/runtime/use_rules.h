@@ -49,6 +49,7 @@ struct UseRule {
     std::optional<Flag> unless;
     /// The item has several uses: it stays until all of these flags are set.
     std::span<const Flag> keptUntil;
+    bool keepsMark = false;  ///< `ClipPressed` still names the tapped child afterwards.
 };
 
 /// Tried first, in order.

@@ -222,6 +222,28 @@ TEST_F(Inventory, ItPagesFiveAtATimeAndASecondTapLetsGo) {
     }
 }
 
+TEST_F(Inventory, ASelectedItemFindsItsRowOfTheTargetTableAndLettingGoForgetsIt) {
+    game.run("tap mv9; tap object2; tap object9; back");
+    const int& arrayNum = game.document().state.arrayNum;
+    game.run("select 9");
+    EXPECT_EQ(arrayNum, 7) << "the stars' row, for the four hollows";
+    game.run("select 2");
+    EXPECT_EQ(arrayNum, 1) << "the screwdriver's, for the plate and the vent";
+    game.run("select 2");
+    EXPECT_EQ(arrayNum, 0);
+    EXPECT_TRUE(game.holds("not flag 1 and not flag 2")) << "a tap on the item alone uses it on nothing";
+}
+
+TEST_F(Inventory, TheEndingDisarmsOnlyTheFirstTwentyThreeItems) {
+    game.run("tap mv9; tap object2; back");
+    game.game().inventory.putBack(Item{24});
+    game.game().inventory.allremovedfuns();
+    game.run("select 24");
+    EXPECT_TRUE(game.holds("selected 24"));
+    game.run("select 2");
+    EXPECT_TRUE(game.holds("not selected 2")) << "its clip no longer listens";
+}
+
 TEST_F(Inventory, TheDoorKeysWindowShowsItsTagUntilTheKeypadIsSolved) {
     game.run("tap mv9; tap object10; back; open 10");
     EXPECT_TRUE(game.holds("flag 37")) << "to see the tag is to have the clue";

@@ -139,6 +139,7 @@ void addDoor(Library& library) {
             .firstKey = 0,
             .lastKey = 9,
             .CrctArr = {5, 8, 3, 7, 6, 4},
+            .showsHand = false,
             .latch = {.clue = flag::tagRead, .solved = flag::keypadSolved, .delay = 0ms, .opensTo = "b1"}},
         Target{.hint = page::doorKey, .done = flag::doorUnlocked},
         Animation{.last = {flag::doorUnlocked, finish(hotspot::door), closeCloseUp()}});

@@ -9,8 +9,8 @@
 namespace tarsel::room3 {
 namespace {
 
-/// A bright rim round each pawn that a knight can take.
-constexpr Glow shining{.colour = {255, 226, 120}, .blur = 5, .strength = 4};
+/// A red rim round each pawn that a knight can take, as on the rules card.
+constexpr Glow shining{.colour = {255, 0, 0}, .blur = 5, .strength = 4};
 constexpr Time jump = 300ms;
 constexpr Time skipDelay = 200ms;
 

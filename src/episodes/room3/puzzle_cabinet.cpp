@@ -12,7 +12,8 @@
 namespace tarsel::room3 {
 namespace {
 
-constexpr Glow chosen{.colour = {255, 244, 200}, .blur = 9, .strength = 5};
+/// Marks the chosen disc, and while it slides, the hollow that it goes to.
+constexpr Glow chosen{.colour = {255, 255, 255}, .blur = 9, .strength = 5};
 
 /// Shows a SunAndMoon: the hollows `hit1` .. take the taps, and the discs `s1` .. move between them.
 class SunAndMoonView {
@@ -43,9 +44,12 @@ private:
             return;
         }
         board_.move(from, tapped);
+        Clip& into = cell(tapped);
+        into.glow = chosen;
         scene_.tweenBlocking(moving,
-                             {.to = cell(tapped).pose.position, .over = 500ms, .then = [this, &moving] {
+                             {.to = into.pose.position, .over = 500ms, .then = [this, &moving, &into] {
                                   moving.glow.reset();
+                                  into.glow.reset();
                                   settle();
                               }});
     }

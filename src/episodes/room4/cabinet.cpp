@@ -15,8 +15,11 @@ namespace {
 class TimeSwitchView {
 public:
     explicit TimeSwitchView(Scene& scene) : scene_(scene) {
+        // The buttons answer a press without the hand cursor.
         for (int k = 1; k <= 4; ++k) {
-            scene.child("u", k).arm([this, k] { press(static_cast<TimeSwitch::Press>(k - 1)); });
+            Clip& button = scene.child("u", k);
+            button.arm([this, k] { press(static_cast<TimeSwitch::Press>(k - 1)); });
+            button.handCursor = false;
         }
     }
 

@@ -36,8 +36,9 @@ void addWorkbench(Library& library) {
         when(item::striker && item::cog && item::cutKey && item::handWheel && bothEtched,
              finish(hotspot::workbench));
 
-    library.add("Symbol7copy4_252", Holder{inner::letterBox, inner::carboy},
-                Rest{.at = 2, .then = hint(page::vice)});
+    // The bench's page first, so that a carboy reopened on a continued game sets its own over it.
+    library.add("Symbol7copy4_252", Rest{.at = 2, .then = hint(page::vice)},
+                Holder{inner::letterBox, inner::carboy});
     library.add("Symbol335_253", FlagView{{flag::letterBoxOpen}});
 
     // The vice takes the blank, the template over it, and the file; the drawer takes the cut key.

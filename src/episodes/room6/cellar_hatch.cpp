@@ -14,23 +14,20 @@ namespace tarsel::room6 {
 namespace {
 
 /// Shows a TokenTrack: cups `hit1` .. `hit14` and tokens `s1` .. `s5`, which share one parent and let taps
-/// through to the cups. A chosen token and the cup that it goes to are lit on their frame 2.
+/// through to the cups. A chosen token glows, and so does the cup that it goes to.
 class HatchTrackView {
 public:
     explicit HatchTrackView(Scene& scene)
         : scene_(scene), track_(TokenTrack::deal([&scene] { return scene.random(); })) {
-        for (int slot = 1; slot <= TokenTrack::slotCount; ++slot) {
-            cup(slot).gotoAndStop(1);
-            cup(slot).arm([this, slot] { tap(slot); });
-        }
+        for (int slot = 1; slot <= TokenTrack::slotCount; ++slot) cup(slot).arm([this, slot] { tap(slot); });
         for (int token = 1; token <= TokenTrack::tokenCount; ++token) {
-            piece(token).gotoAndStop(1);
             piece(token).pose.position = cup(track_.slotOf(token)).pose.position;
         }
     }
 
 private:
     static constexpr Time moveTime = 500ms;
+    static constexpr Glow chosen{.blur = 3, .strength = 5};
 
     Clip& cup(int slot) const { return scene_.child("hit", slot); }
     Clip& piece(int token) const { return scene_.child("s", token); }
@@ -39,14 +36,14 @@ private:
         if (!chosen_) {
             if (const auto token = track_.tokenOn(slot)) {
                 chosen_ = slot;
-                piece(*token).gotoAndStop(2);
+                piece(*token).glow = chosen;
             }
             return;
         }
         const int from = *std::exchange(chosen_, std::nullopt);
         Clip& token = piece(track_.tokenOn(from).value());
-        if (!track_.canMove(from, slot)) return token.gotoAndStop(1);
-        cup(slot).gotoAndStop(2);
+        if (!track_.canMove(from, slot)) return token.glow.reset();
+        cup(slot).glow = chosen;
         scene_.tweenBlocking(token, {.to = cup(slot).pose.position,
                                      .over = moveTime,
                                      .then = [this, &token, from, slot] { arrive(token, from, slot); }});
@@ -54,8 +51,8 @@ private:
 
     void arrive(Clip& token, int from, int to) {
         track_.move(from, to);
-        token.gotoAndStop(1);
-        cup(to).gotoAndStop(1);
+        token.glow.reset();
+        cup(to).glow.reset();
         if (!track_.solved() || !scene_.has(flag::scrollRead)) return;
         for (int slot = 1; slot <= TokenTrack::slotCount; ++slot) cup(slot).disarm();
         Latch{.then = drop(item::scroll), .opensTo = "b2"}.open(scene_);

@@ -87,5 +87,46 @@ TEST_F(Study, MazeArrowsShowOnlyForAChosenBallAndOnlyWhereItCanGo) {
     EXPECT_FALSE(game.holds("reachable mv6.ArrowClip.d1 or reachable mv6.ArrowClip.d4"));
 }
 
+/// A view that waits for an item, reached after some steps of the route, and the hint page that it sets.
+struct Task {
+    int routeSteps;
+    const char* reaching;
+    int page;
+};
+
+TEST(StudyHints, EveryTaskOffersTheHintButtonAndItShowsTheTasksPage) {
+    for (const Task& task : {
+             Task{0, "tap mv4", 1},
+             Task{0, "tap mv14", 1},
+             Task{0, "tap mv5", 3},
+             Task{0, "tap mv6", 4},
+             Task{0, "tap mv10; tap mc3", 7},
+             Task{0, "tap mv11", 8},
+             Task{0, "tap mv13", 9},
+             Task{3, "tap mv4; select 2; tap mv4.mc", 2},
+             Task{leverPulled, "select 6; tap BlackMc.mc; tap mh1", 10},
+             Task{19, "open 10; close; tap mv7; tap c5; tap c8; tap c3; tap c7; tap c6; tap c4", 5},
+         }) {
+        SCOPED_TRACE(task.reaching);
+        Game game{{room1::episode()}};
+        game.run("new 1");
+        game.playRoute(Room{1}, task.routeSteps);
+        game.run("room");
+        EXPECT_FALSE(game.holds("reachable HintClip.mc")) << "the room view has no task of its own";
+        game.run(task.reaching);
+        EXPECT_EQ(game.document().state.Frm, task.page);
+        game.run("tap HintClip.mc");
+        EXPECT_TRUE(game.holds("at HintMcClip " + std::to_string(task.page)));
+        game.run("tap <Symbol3copy18_70>");
+        EXPECT_TRUE(game.holds("at HintMcClip end"));
+    }
+}
+
+TEST(StudyHints, TheKeypadSetsNoPageAndOffersNoButton) {
+    Game game{{room1::episode()}};
+    game.run("new 1; tap mv7");
+    EXPECT_FALSE(game.holds("reachable HintClip.mc"));
+}
+
 }  // namespace
 }  // namespace tarsel

@@ -84,5 +84,12 @@ TEST_F(Hall, ALetterBoxOpenedBeforeThePostSentItsCapsuleStaysEmpty) {
     EXPECT_TRUE(game.holds("flag 55 and at mc10.dd b4 and reachable object18"));
 }
 
+TEST_F(Hall, TheStudysEyeOpensOnceAndStaysOpenOnLaterVisits) {
+    game.run("new 2; tap Left_btn; wait 3000");
+    EXPECT_TRUE(game.holds("flag 275 and at EyeClip end"));
+    game.run("continue 2; tap Left_btn");
+    EXPECT_TRUE(game.holds("at EyeClip end and page main")) << "it does not close again, nor open again";
+}
+
 }  // namespace
 }  // namespace tarsel

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "episodes/room3/episode.h"
 #include "support/game.h"
 
@@ -13,7 +16,12 @@ constexpr int toolsTaken = 3;
 constexpr int safeOpened = 5;
 constexpr int theatreDone = 6;
 constexpr int grilleWound = 8;
+constexpr int ballsTaken = 15;
+constexpr int coinsTaken = 16;
 constexpr int crownTaken = 17;
+
+constexpr Colour red{255, 0, 0};
+constexpr Colour white{255, 255, 255};
 
 class GamesRoom : public testing::Test {
 protected:
@@ -23,6 +31,13 @@ protected:
         game.playRoute(Room{3}, step);
         game.run("room");
     }
+
+    /// Whether the clip glows in that colour.
+    bool glows(const std::string& path, Colour colour) const {
+        const auto& glow = game.clip(path).glow;
+        return glow && glow->colour == colour;
+    }
+    bool glowsAtAll(const std::string& path) const { return game.clip(path).glow.has_value(); }
 
     Game game{{episode()}};
 };
@@ -91,12 +106,45 @@ TEST_F(GamesRoom, AWrongKeyBlocksThePadUntilItIsOpenedAgain) {
     EXPECT_TRUE(game.holds("page finalpages"));
 }
 
-TEST_F(GamesRoom, AGameSavedAtTheDoorContinuesThereWithTheLockPlateClosed) {
+TEST_F(GamesRoom, AGameSavedAtTheDoorContinuesInTheRoomView) {
     playTo(crownTaken);
     game.run("tap mv21; tap mc29; key; restart; continue 3");
-    EXPECT_TRUE(game.holds("at mv21 2 and at mc29 1 and reachable mc29"));
-    game.run("back");
-    EXPECT_TRUE(game.holds("at mv21 1 and reachable mv22"));
+    EXPECT_TRUE(game.holds("at mv21 1 and reachable mv21 and reachable mv22"));
+    EXPECT_EQ(game.document().state.TopCount, 0);
+    game.run("tap mv21");
+    EXPECT_TRUE(game.holds("at mc29 1 and reachable mc29"))
+        << "the lock plate opens again from its small view";
+}
+
+TEST_F(GamesRoom, ThePawnsThatAKnightCanTakeGlowRed) {
+    playTo(coinsTaken);
+    game.run("tap mv33; while held 35: select 35; tap dd.mc");
+    game.run("tap door");
+    const std::set<int> inReach{3, 6, 7, 8, 10, 11, 14};
+    for (int man = 1; man <= 17; ++man) {
+        const std::string path = "c" + std::to_string(man);
+        EXPECT_EQ(glows(path, red), inReach.contains(man)) << path;
+        EXPECT_EQ(glowsAtAll(path), inReach.contains(man)) << path;
+    }
+    game.run("tap c6");
+    EXPECT_TRUE(glows("c10", red)) << "now in reach of both knights";
+    EXPECT_FALSE(glowsAtAll("c6") || glowsAtAll("c16") || glowsAtAll("c17"));
+}
+
+TEST_F(GamesRoom, TheChosenDiscAndTheHollowThatItSlidesToGlowWhite) {
+    playTo(ballsTaken);
+    game.run("tap mv27; tap door; while held 30: select 30; tap dd.mc");
+    game.run("select 34; tap dd.mc");
+    game.run("tap hit4");
+    EXPECT_TRUE(glows("s4", white));
+    game.run("tap hit10");
+    EXPECT_FALSE(glowsAtAll("s4")) << "a hollow out of its reach lets go of it";
+
+    game.run("tap hit4; tap hit9 &; wait 250 &");
+    EXPECT_TRUE(glows("s4", white) && glows("hit9", white)) << "while it slides";
+    game.run("wait 500");
+    for (int k = 1; k <= 14; ++k) EXPECT_FALSE(glowsAtAll("hit" + std::to_string(k))) << k;
+    EXPECT_FALSE(glowsAtAll("s4"));
 }
 
 TEST_F(GamesRoom, TheStageStaysLitForALaterVisit) {

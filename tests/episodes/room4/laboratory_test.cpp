@@ -14,6 +14,7 @@ constexpr Room laboratory{4};
 constexpr int beakerFilled = 7;
 constexpr int timeSwitchSet = 10;
 constexpr int lensFitted = 12;
+constexpr int cutKeyTaken = 21;
 
 class Laboratory : public testing::Test {
 protected:
@@ -131,6 +132,23 @@ TEST_F(Laboratory, TheVialRackOffersItsSkipOnlyAfterTheDrawnNumberOfMisses) {
     EXPECT_TRUE(holds("reachable SkipBtn and not flag 103"));
     game.run("tap SkipBtn");
     EXPECT_TRUE(holds("flag 103 and reachable object41"));
+}
+
+TEST_F(Laboratory, AGameContinuedInsideTheCarboyShowsTheCarboysHint) {
+    game.run("new 4; tap mv40; tap mc18");
+    ASSERT_EQ(game.document().state.Frm, 35);
+    game.run("key; restart; continue 4");
+    ASSERT_TRUE(holds("at mc18 2"));
+    EXPECT_EQ(game.document().state.Frm, 35);
+    game.run("tap HintClip.mc");
+    EXPECT_TRUE(holds("at HintMcClip 35"));
+}
+
+TEST_F(Laboratory, TheCutKeyInTheDrawerLeavesItsTapMarked) {
+    playTo(cutKeyTaken);
+    game.run("room; tap mv40; select 53; tap mv40.ee.mc");
+    ASSERT_TRUE(holds("flag 129"));
+    EXPECT_EQ(game.document().state.ClipPressed, "ee") << "and so a save holds it";
 }
 
 TEST_F(Laboratory, AGameSavedAtTheExitDoorContinuesInTheRoom) {

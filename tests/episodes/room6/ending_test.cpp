@@ -25,6 +25,33 @@ std::vector<std::string> trackTaps() {
     return taps;
 }
 
+TEST(CellarHatch, TheChosenTokenAndTheCupThatItGoesToGlowWhite) {
+    Game game{{episode()}};
+    game.playRoute(Room{6}, 22);
+    game.run("room; random 0.9; tap mv75");
+    const auto glowing = [&game](const std::string& prefix, int count) {
+        std::vector<std::string> lit;
+        for (int k = 1; k <= count; ++k) {
+            const auto& glow = game.clip(prefix + std::to_string(k)).glow;
+            if (glow) {
+                EXPECT_EQ(glow->colour, (Colour{255, 255, 255})) << prefix << k;
+                lit.push_back(prefix + std::to_string(k));
+            }
+        }
+        return lit;
+    };
+    game.run("tap hit5");
+    const std::vector<std::string> chosen = glowing("s", 5);
+    ASSERT_EQ(chosen.size(), 1U) << "the token on the fifth cup";
+    EXPECT_TRUE(glowing("hit", 14).empty());
+
+    game.run("tap hit6 &; wait 250 &");
+    EXPECT_EQ(glowing("s", 5), chosen);
+    EXPECT_EQ(glowing("hit", 14), std::vector<std::string>{"hit6"}) << "while the token slides there";
+    game.run("wait 500");
+    EXPECT_TRUE(glowing("s", 5).empty() && glowing("hit", 14).empty());
+}
+
 TEST(CellarHatch, HoldsInputOffFromTheSolveToTheEndPage) {
     // A save is taken only at rest; one taken while the ending played would reopen a solved hatch.
     Game game{{episode()}};
