@@ -27,5 +27,14 @@ TEST(InnerTargets, TheViceBarIsOnRecordAsSoonAsItGoesIn) {
     EXPECT_TRUE(game.holds("taken 83 and reachable mv76"));
 }
 
+TEST(InnerTargets, TheShutterCaseOffersItsHintUntilTheHandleIsFitted) {
+    Game game{{episode()}};
+    game.playRoute(Room{6}, 10);
+    game.run("room; tap mv72; tap HintClip.mc");
+    EXPECT_TRUE(game.holds("at HintMcClip 59"));
+    game.run("tap <Symbol3copy18_70>; select 75; tap mv72.mc");
+    EXPECT_FALSE(game.holds("reachable HintClip.mc")) << "the dial behind the shutter needs no item";
+}
+
 }  // namespace
 }  // namespace tarsel::room6
