@@ -54,6 +54,7 @@ void addCuckooClock(Library& library) {
     library.add("Symbol3copy16_233",
                 Button{.child = "Down_btn", .event = Pointer::Press, .then = sendParent("b3")});
     library.add("Symbol332_224", FlagView{{flag::pendulumHung}});
+    library.add("CuckooDoorView", FlagView{{flag::cuckooDialsSet, item::ironKey}});
 }
 
 void addWeatherBoard(Library& library) {
