@@ -14,16 +14,16 @@ void addTradedItems(Library& library) {
     library.add("Symbol75copy_333", Target{.hint = page::crowbar, .done = flag::lidPried, .result = "b2"},
                 Rest{.at = "b2", .then = flag::lidPried},
                 Pickup{.at = "b2", .item = item::screwdriver, .then = finish(hotspot::crate)});
-    library.add("CrateLidView", FlagView{{flag::lidPried}});
+    library.add("CrateLidView", FlagView{{flag::lidPried, item::screwdriver}});
     library.add("Symbol73copy_330",
                 Target{.hint = page::screwdriver, .done = flag::grilleOff, .result = "b2"},
                 Rest{.at = "b2", .then = flag::grilleOff},
                 Pickup{.at = "b2", .item = item::crank, .then = finish(hotspot::grille)});
-    library.add("Symbol536_329", FlagView{{flag::grilleOff}});
+    library.add("Symbol536_329", FlagView{{flag::grilleOff, item::crank}});
     library.add("Symbol34copy2_282", Target{.hint = page::ironKey, .done = flag::lockerOpen},
                 Animation{.first = flag::lockerOpen},
                 Pickup{.at = "b3", .item = item::battery, .then = finish(hotspot::locker)});
-    library.add("LockerDoorView", FlagView{{flag::lockerOpen}});
+    library.add("LockerDoorView", FlagView{{flag::lockerOpen, item::battery}});
 }
 
 /// The tool chest below the weights: six wheels, set to the discs that each weight carries.
@@ -34,7 +34,7 @@ void addToolChest(Library& library) {
                          .latch = {.solved = flag::chestOpen, .opensTo = playFrom("b2"), .result = "b3"}},
                 Animation{.from = "b2", .to = "b3"},
                 Pickup{.at = "b3", .item = item::crowbar, .then = finish(hotspot::toolChest)});
-    library.add("ChestLidView", FlagView{{flag::chestOpen}});
+    library.add("ChestLidView", FlagView{{flag::chestOpen, item::crowbar}});
 }
 
 /// The cuckoo clock: the pendulum sets it going, the cuckoo opens its door, and the dials hold the key.
