@@ -79,6 +79,9 @@ void addMovement(Library& library) {
                                    .then = finish(hotspot::weatherBoard),
                                    .opensTo = "b3"}});
     library.add("Symbol323_320", FlagView{{flag::drumsSet}});
+    // The works behind the glass in the room: one cog, two, then the drums with the door open, then the rods.
+    library.add("MovementView",
+                FlagView{{flag::firstCogPlaced, flag::firstCogPlaced + 1, flag::cogsPlaced, flag::drumsSet}});
 }
 
 /// The organ's three keys play the line of the recorder, and its drawer holds the three cogs.
