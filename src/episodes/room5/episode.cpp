@@ -99,6 +99,15 @@ void addOrgan(Library& library) {
                           .opensTo = "b2"}},
         PartPickup{.at = "b2", .parts = {cog::first, cog::second, cog::third}, .then = finishWhenBare});
     library.add("Symbol548_336", FlagView{{flag::organPlayed}});
+    library.add("OrganCog1View", FlagView{{cog::first}});
+    library.add("OrganCog2View", FlagView{{cog::second}});
+    library.add("OrganCog3View", FlagView{{cog::third}});
+}
+
+/// The pendulum in the open wheel cabinet of the room view, until it is taken. The cabinet's own rows are in
+/// `wheel_cabinet.cpp`.
+void addCabinetPendulum(Library& library) {
+    library.add("CabinetPendulumView", FlagView{{item::pendulum}});
 }
 
 /// The knife switch, the lift panel's battery and levers, and the lift that they open.
@@ -143,8 +152,9 @@ void addLift(Library& library) {
 
 Episode episode() {
     auto library = std::make_shared<Library>();
-    for (const auto add : {addTradedItems, addToolChest, addCuckooClock, addWeatherBoard, addMovement,
-                           addOrgan, addLift, addWheelCabinet, addCarillon, addPenRecorder}) {
+    for (const auto add :
+         {addTradedItems, addToolChest, addCuckooClock, addWeatherBoard, addMovement, addOrgan, addLift,
+          addWheelCabinet, addCabinetPendulum, addCarillon, addPenRecorder}) {
         add(*library);
     }
     return {.room = Room{5}, .clips = library};
