@@ -52,6 +52,8 @@ void addCarillon(Library& library) {
                 Rest{.at = 2});
     // The tune, and any other animation that holds input off while it plays.
     library.add("Symbol12copy14_252", Animation{.from = 2, .to = finalFrame, .last = stopAt(1)});
+    // In the room, the box of bell ropes until the tune is struck back; then the ropes and their pulls.
+    library.add("CarillonRopesView", FlagView{{flag::tuneRepeated}});
 }
 
 }  // namespace tarsel::room5

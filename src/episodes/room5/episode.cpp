@@ -14,16 +14,16 @@ void addTradedItems(Library& library) {
     library.add("Symbol75copy_333", Target{.hint = page::crowbar, .done = flag::lidPried, .result = "b2"},
                 Rest{.at = "b2", .then = flag::lidPried},
                 Pickup{.at = "b2", .item = item::screwdriver, .then = finish(hotspot::crate)});
-    library.add("CrateLidView", FlagView{{flag::lidPried}});
+    library.add("CrateLidView", FlagView{{flag::lidPried, item::screwdriver}});
     library.add("Symbol73copy_330",
                 Target{.hint = page::screwdriver, .done = flag::grilleOff, .result = "b2"},
                 Rest{.at = "b2", .then = flag::grilleOff},
                 Pickup{.at = "b2", .item = item::crank, .then = finish(hotspot::grille)});
-    library.add("Symbol536_329", FlagView{{flag::grilleOff}});
+    library.add("Symbol536_329", FlagView{{flag::grilleOff, item::crank}});
     library.add("Symbol34copy2_282", Target{.hint = page::ironKey, .done = flag::lockerOpen},
                 Animation{.first = flag::lockerOpen},
                 Pickup{.at = "b3", .item = item::battery, .then = finish(hotspot::locker)});
-    library.add("LockerDoorView", FlagView{{flag::lockerOpen}});
+    library.add("LockerDoorView", FlagView{{flag::lockerOpen, item::battery}});
 }
 
 /// The tool chest below the weights: six wheels, set to the discs that each weight carries.
@@ -34,7 +34,7 @@ void addToolChest(Library& library) {
                          .latch = {.solved = flag::chestOpen, .opensTo = playFrom("b2"), .result = "b3"}},
                 Animation{.from = "b2", .to = "b3"},
                 Pickup{.at = "b3", .item = item::crowbar, .then = finish(hotspot::toolChest)});
-    library.add("ChestLidView", FlagView{{flag::chestOpen}});
+    library.add("ChestLidView", FlagView{{flag::chestOpen, item::crowbar}});
 }
 
 /// The cuckoo clock: the pendulum sets it going, the cuckoo opens its door, and the dials hold the key.
@@ -54,6 +54,7 @@ void addCuckooClock(Library& library) {
     library.add("Symbol3copy16_233",
                 Button{.child = "Down_btn", .event = Pointer::Press, .then = sendParent("b3")});
     library.add("Symbol332_224", FlagView{{flag::pendulumHung}});
+    library.add("CuckooDoorView", FlagView{{flag::cuckooDialsSet, item::ironKey}});
 }
 
 void addWeatherBoard(Library& library) {
@@ -78,6 +79,9 @@ void addMovement(Library& library) {
                                    .then = finish(hotspot::weatherBoard),
                                    .opensTo = "b3"}});
     library.add("Symbol323_320", FlagView{{flag::drumsSet}});
+    // The works behind the glass in the room: one cog, two, then the drums with the door open, then the rods.
+    library.add("MovementView",
+                FlagView{{flag::firstCogPlaced, flag::firstCogPlaced + 1, flag::cogsPlaced, flag::drumsSet}});
 }
 
 /// The organ's three keys play the line of the recorder, and its drawer holds the three cogs.
@@ -95,6 +99,15 @@ void addOrgan(Library& library) {
                           .opensTo = "b2"}},
         PartPickup{.at = "b2", .parts = {cog::first, cog::second, cog::third}, .then = finishWhenBare});
     library.add("Symbol548_336", FlagView{{flag::organPlayed}});
+    library.add("OrganCog1View", FlagView{{cog::first}});
+    library.add("OrganCog2View", FlagView{{cog::second}});
+    library.add("OrganCog3View", FlagView{{cog::third}});
+}
+
+/// The pendulum in the open wheel cabinet of the room view, until it is taken. The cabinet's own rows are in
+/// `wheel_cabinet.cpp`.
+void addCabinetPendulum(Library& library) {
+    library.add("CabinetPendulumView", FlagView{{item::pendulum}});
 }
 
 /// The knife switch, the lift panel's battery and levers, and the lift that they open.
@@ -139,8 +152,9 @@ void addLift(Library& library) {
 
 Episode episode() {
     auto library = std::make_shared<Library>();
-    for (const auto add : {addTradedItems, addToolChest, addCuckooClock, addWeatherBoard, addMovement,
-                           addOrgan, addLift, addWheelCabinet, addCarillon, addPenRecorder}) {
+    for (const auto add :
+         {addTradedItems, addToolChest, addCuckooClock, addWeatherBoard, addMovement, addOrgan, addLift,
+          addWheelCabinet, addCabinetPendulum, addCarillon, addPenRecorder}) {
         add(*library);
     }
     return {.room = Room{5}, .clips = library};

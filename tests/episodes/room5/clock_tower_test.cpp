@@ -8,6 +8,7 @@ namespace {
 
 // Steps of the clock tower's route, after which a test takes over.
 constexpr int crankTaken = 3;
+constexpr int cogsTaken = 5;
 constexpr int pendulumTaken = 8;
 constexpr int tuneRepeated = 9;
 constexpr int batteryTaken = 11;
@@ -23,6 +24,38 @@ protected:
         game.run("room");
     }
 };
+
+// What a close-up shows changed, the room shows too, and an item stays drawn where it lies until it is taken.
+TEST_F(ClockTower, TheRoomShowsWhatEachStepChangedInItsCloseUp) {
+    struct Case {
+        int step;
+        const char* shows;
+    };
+    game.run("new 5");
+    for (const Case& c :
+         {Case{1, "at mv54.lidView 3"}, Case{2, "at mv99.lidView 3"}, Case{3, "at mv98.grilleView 3"},
+          Case{5, "at drawerView 2 and at cog1View 2 and at cog2View 2 and at cog3View 2"},
+          Case{6, "at mv47.worksView 1"}, Case{7, "at mv47.worksView 5"},
+          Case{8, "at cabinetView 2 and at mv50.pendulumView 2"}, Case{9, "at ropesView 2"},
+          Case{10, "at mv45.pendulumView 2 and at mv45.doorView 3"}, Case{11, "at mv46.doorView 3"}}) {
+        SCOPED_TRACE(c.step);
+        game.playRoute(Room{5}, c.step);
+        game.run("room");
+        EXPECT_TRUE(game.holds(c.shows));
+    }
+}
+
+TEST_F(ClockTower, TheRoomShowsEachCogOnItsAxleAndTheKeyBehindTheCuckoosDoor) {
+    playTo(cogsTaken);
+    game.run("tap mv47; tap mv47.door; select 100; tap mv47.mc; room");
+    EXPECT_TRUE(game.holds("at mv47.worksView 2")) << "one cog behind the shut glass";
+    game.playRoute(Room{5}, tuneRepeated);
+    game.run("room; tap mv45; select 57; tap mv45.mc; room");
+    EXPECT_TRUE(game.holds("at mv45.pendulumView 2 and at mv45.doorView 1"))
+        << "the plank is gone, the door shut";
+    game.run("tap mv45; tap mv45.door; tap c1 x2; tap c2 x4; tap c3 x1; room");
+    EXPECT_TRUE(game.holds("at mv45.doorView 2")) << "the key lies behind the open door until it is taken";
+}
 
 TEST_F(ClockTower, TheTuneKeepsTheBellsDeafUntilItEndsAndLeavesItsCountsBehind) {
     struct Case {
