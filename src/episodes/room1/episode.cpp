@@ -44,6 +44,7 @@ void addClock(Library& library) {
                        .once = true,
                        .then = {send("SwitchMc", 2), flag::pendulumAside, pause(100ms, stopAt("b2"))}},
                 Door{.at = "b2", .then = flag::skySeen, .opensTo = "b3"});
+    library.add("ClockCase", FlagView{{flag::pendulumAside, flag::skySeen}});  // The clock in the room view.
 }
 
 /// The alcove holds the safe, the bird and the switch cupboard, which is with the dark room.
