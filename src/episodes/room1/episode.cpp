@@ -61,16 +61,18 @@ void addAlcove(Library& library) {
                                    .then = finish(hotspot::clock),
                                    .opensTo = "b2"}},
                 Pickup{.at = "b2", .item = item::crank, .then = finish(inner::safe)});
-    library.add("Symbol18_138", FlagView{{flag::safeOpen}});
+    library.add("Symbol18_138", FlagView{{flag::safeOpen, item::crank}});
 
-    // Each turn of the key lifts the bird a notch; at the top it unrolls its banner.
+    // Each turn of the key lifts the bird a notch; at the top it unrolls its banner, and stays there.
+    constexpr int topNotch = 10;
     const auto wind = [](Scene& scene) {
-        constexpr int topNotch = 10;
         Clip& key = scene.child("ButtonMc");
         key.nextFrame();
         if (key.frame() >= topNotch) scene.set(flag::bannerSeen);
     };
-    library.add("Symbol34_135", Button{.child = "ButtonMc", .then = wind});
+    library.add("Symbol34_135", Passing{.then = when(flag::bannerSeen, send("ButtonMc", topNotch))},
+                Button{.child = "ButtonMc", .then = wind});
+    library.add("BirdCabinet", FlagView{{flag::bannerSeen}});  // Shut, in the alcove and the room view.
 }
 
 void addSideboard(Library& library) {
