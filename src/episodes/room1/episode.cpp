@@ -92,7 +92,9 @@ void addSideboard(Library& library) {
                           .opensTo = "b2",
                           .afterwards = release(inner::bellDrawer)}},
         PartPickup{.at = "b2", .parts = {gear::inDrawerLeft, gear::inDrawerRight}, .then = finishWhenBare});
-    library.add("Symbol16copy3_30", FlagView{{flag::bellDrawerOpen}});
+    library.add(
+        "Symbol16copy3_30", FlagView{{flag::bellDrawerOpen}},
+        Rest{.at = 2, .then = {show("gear4", !gear::inDrawerLeft), show("gear5", !gear::inDrawerRight)}});
 
     library.add(
         "Symbol12copy3_46",
