@@ -25,7 +25,7 @@ void addDesk(Library& library) {
                 Target{.at = "b3", .hint = page::crank, .done = flag::deskOpen, .result = "b5"},
                 Animation{.from = "b4", .to = "b5", .first = flag::deskOpen},
                 Pickup{.at = "b5", .item = item::ironKey, .then = finishWhenBare});
-    library.add("Symbol17copy7_52", FlagView{{flag::deskPlateOff, flag::deskOpen}});
+    library.add("Symbol17copy7_52", FlagView{{flag::deskPlateOff, flag::deskOpen, item::ironKey}});
 }
 
 void addVent(Library& library) {
