@@ -34,7 +34,8 @@ void addVent(Library& library) {
                 Animation{.first = flag::ventOpen},
                 Pickup{.at = "b3", .item = item::torch, .then = finishWhenBare},
                 PartPickup{.at = "b3", .parts = {gear::inVent}, .then = finishWhenBare});
-    library.add("Symbol14_92", FlagView{{flag::ventOpen}});
+    library.add("Symbol14_92", FlagView{{flag::ventOpen}},
+                Rest{.at = 2, .then = {show("torch", !item::torch), show("gear3", !gear::inVent)}});
 }
 
 /// A knob slides the pendulum aside; the hatch behind it hides the safe's clue.
@@ -113,7 +114,7 @@ void addJar(Library& library) {
     library.add("Symbol41_104", Target{.hint = page::tweezers, .done = flag::gearFishedOut},
                 Animation{.first = flag::gearFishedOut},
                 PartPickup{.at = "b3", .parts = {gear::inJar}, .then = finish(hotspot::jar)});
-    library.add("Symbol120_103", FlagView{{gear::inJar}});
+    library.add("Symbol120_103", FlagView{{flag::gearFishedOut, gear::inJar}});
 }
 
 void addChest(Library& library) {
@@ -126,14 +127,15 @@ void addChest(Library& library) {
                                    .then = finish(hotspot::machine),
                                    .opensTo = "b2"}},
                 Pickup{.at = "b2", .item = item::scissors, .then = finish(hotspot::chest)});
-    library.add("Symbol15_97", FlagView{{flag::chestOpen}});
+    library.add("Symbol15_97", FlagView{{flag::chestOpen, item::scissors}});
 }
 
 void addArmchair(Library& library) {
     library.add("Symbol44_152", Target{.hint = page::scissors, .done = flag::patchCut},
                 Animation{.first = flag::patchCut},
                 Pickup{.at = "b3", .item = item::stars, .then = finish(hotspot::armchair)});
-    library.add("ArmchairSeat", FlagView{{flag::patchCut}});  // The seat in the room view, cut open.
+    library.add("ArmchairSeat",
+                FlagView{{flag::patchCut, item::stars}});  // The seat in the room view, cut open.
 }
 
 /// The keypad uncovers the keyhole. The ending stands in the door's room view, which returns on closing.
@@ -147,6 +149,7 @@ void addDoor(Library& library) {
             .latch = {.clue = flag::tagRead, .solved = flag::keypadSolved, .delay = 0ms, .opensTo = "b1"}},
         Target{.hint = page::doorKey, .done = flag::doorUnlocked},
         Animation{.last = {flag::doorUnlocked, finish(hotspot::door), closeCloseUp()}});
+    library.add("DoorKeypad", FlagView{{flag::keypadSolved}});  // The keypad in the room view.
     library.add("Symbol150_156",
                 Ending{.startsWhen = flag::doorUnlocked, .first = {flag::endingStarted, reach(hall)}});
 }
