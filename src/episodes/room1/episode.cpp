@@ -38,13 +38,13 @@ void addVent(Library& library) {
                 Rest{.at = 2, .then = {show("torch", !item::torch), show("gear3", !gear::inVent)}});
 }
 
-/// A knob slides the pendulum aside; the hatch behind it hides the safe's clue.
+/// A knob slides the pendulum aside; the hatch behind it hides the safe's clue, and stays open once opened.
 void addClock(Library& library) {
     library.add("Symbol7copy_26", Skip{.when = flag::pendulumAside, .to = "b2"},
                 Button{.child = "SwitchMc",
                        .once = true,
                        .then = {send("SwitchMc", 2), flag::pendulumAside, pause(100ms, stopAt("b2"))}},
-                Door{.at = "b2", .then = flag::skySeen, .opensTo = "b3"});
+                Door{.at = "b2", .opened = flag::skySeen, .opensTo = "b3"});
     library.add("ClockCase", FlagView{{flag::pendulumAside, flag::skySeen}});  // The clock in the room view.
 }
 
