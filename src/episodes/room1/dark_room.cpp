@@ -94,7 +94,7 @@ void addDarkRoom(Library& library) {
     library.add(
         "Symbol43_17", Target{.hint = page::fuse, .done = flag::fuseMended},
         Animation{.first = flag::fuseMended, .last = pause(500ms, {finish(hotspot::fuseBox), SetDownFun})});
-    library.add("Symbol105_15", FlagView{{flag::fuseMended}});
+    library.add("Symbol105_15", FlagView{{flag::fuseBlown, flag::fuseMended}});
 }
 
 RoomHooks darkRoomHooks() {

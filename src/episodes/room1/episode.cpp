@@ -25,7 +25,7 @@ void addDesk(Library& library) {
                 Target{.at = "b3", .hint = page::crank, .done = flag::deskOpen, .result = "b5"},
                 Animation{.from = "b4", .to = "b5", .first = flag::deskOpen},
                 Pickup{.at = "b5", .item = item::ironKey, .then = finishWhenBare});
-    library.add("Symbol17copy7_52", FlagView{{flag::deskPlateOff, flag::deskOpen}});
+    library.add("Symbol17copy7_52", FlagView{{flag::deskPlateOff, flag::deskOpen, item::ironKey}});
 }
 
 void addVent(Library& library) {
@@ -34,16 +34,18 @@ void addVent(Library& library) {
                 Animation{.first = flag::ventOpen},
                 Pickup{.at = "b3", .item = item::torch, .then = finishWhenBare},
                 PartPickup{.at = "b3", .parts = {gear::inVent}, .then = finishWhenBare});
-    library.add("Symbol14_92", FlagView{{flag::ventOpen}});
+    library.add("Symbol14_92", FlagView{{flag::ventOpen}},
+                Rest{.at = 2, .then = {show("torch", !item::torch), show("gear3", !gear::inVent)}});
 }
 
-/// A knob slides the pendulum aside; the hatch behind it hides the safe's clue.
+/// A knob slides the pendulum aside; the hatch behind it hides the safe's clue, and stays open once opened.
 void addClock(Library& library) {
     library.add("Symbol7copy_26", Skip{.when = flag::pendulumAside, .to = "b2"},
                 Button{.child = "SwitchMc",
                        .once = true,
                        .then = {send("SwitchMc", 2), flag::pendulumAside, pause(100ms, stopAt("b2"))}},
-                Door{.at = "b2", .then = flag::skySeen, .opensTo = "b3"});
+                Door{.at = "b2", .opened = flag::skySeen, .opensTo = "b3"});
+    library.add("ClockCase", FlagView{{flag::pendulumAside, flag::skySeen}});  // The clock in the room view.
 }
 
 /// The alcove holds the safe, the bird and the switch cupboard, which is with the dark room.
@@ -60,16 +62,18 @@ void addAlcove(Library& library) {
                                    .then = finish(hotspot::clock),
                                    .opensTo = "b2"}},
                 Pickup{.at = "b2", .item = item::crank, .then = finish(inner::safe)});
-    library.add("Symbol18_138", FlagView{{flag::safeOpen}});
+    library.add("Symbol18_138", FlagView{{flag::safeOpen, item::crank}});
 
-    // Each turn of the key lifts the bird a notch; at the top it unrolls its banner.
+    // Each turn of the key lifts the bird a notch; at the top it unrolls its banner, and stays there.
+    constexpr int topNotch = 10;
     const auto wind = [](Scene& scene) {
-        constexpr int topNotch = 10;
         Clip& key = scene.child("ButtonMc");
         key.nextFrame();
         if (key.frame() >= topNotch) scene.set(flag::bannerSeen);
     };
-    library.add("Symbol34_135", Button{.child = "ButtonMc", .then = wind});
+    library.add("Symbol34_135", Passing{.then = when(flag::bannerSeen, send("ButtonMc", topNotch))},
+                Button{.child = "ButtonMc", .then = wind});
+    library.add("BirdCabinet", FlagView{{flag::bannerSeen}});  // Shut, in the alcove and the room view.
 }
 
 void addSideboard(Library& library) {
@@ -89,7 +93,9 @@ void addSideboard(Library& library) {
                           .opensTo = "b2",
                           .afterwards = release(inner::bellDrawer)}},
         PartPickup{.at = "b2", .parts = {gear::inDrawerLeft, gear::inDrawerRight}, .then = finishWhenBare});
-    library.add("Symbol16copy3_30", FlagView{{flag::bellDrawerOpen}});
+    library.add(
+        "Symbol16copy3_30", FlagView{{flag::bellDrawerOpen}},
+        Rest{.at = 2, .then = {show("gear4", !gear::inDrawerLeft), show("gear5", !gear::inDrawerRight)}});
 
     library.add(
         "Symbol12copy3_46",
@@ -108,7 +114,7 @@ void addJar(Library& library) {
     library.add("Symbol41_104", Target{.hint = page::tweezers, .done = flag::gearFishedOut},
                 Animation{.first = flag::gearFishedOut},
                 PartPickup{.at = "b3", .parts = {gear::inJar}, .then = finish(hotspot::jar)});
-    library.add("Symbol120_103", FlagView{{gear::inJar}});
+    library.add("Symbol120_103", FlagView{{flag::gearFishedOut, gear::inJar}});
 }
 
 void addChest(Library& library) {
@@ -121,14 +127,15 @@ void addChest(Library& library) {
                                    .then = finish(hotspot::machine),
                                    .opensTo = "b2"}},
                 Pickup{.at = "b2", .item = item::scissors, .then = finish(hotspot::chest)});
-    library.add("Symbol15_97", FlagView{{flag::chestOpen}});
+    library.add("Symbol15_97", FlagView{{flag::chestOpen, item::scissors}});
 }
 
 void addArmchair(Library& library) {
     library.add("Symbol44_152", Target{.hint = page::scissors, .done = flag::patchCut},
                 Animation{.first = flag::patchCut},
                 Pickup{.at = "b3", .item = item::stars, .then = finish(hotspot::armchair)});
-    library.add("ArmchairSeat", FlagView{{flag::patchCut}});  // The seat in the room view, cut open.
+    library.add("ArmchairSeat",
+                FlagView{{flag::patchCut, item::stars}});  // The seat in the room view, cut open.
 }
 
 /// The keypad uncovers the keyhole. The ending stands in the door's room view, which returns on closing.
@@ -143,6 +150,7 @@ void addDoor(Library& library) {
             .latch = {.clue = flag::tagRead, .solved = flag::keypadSolved, .delay = 0ms, .opensTo = "b1"}},
         Target{.hint = page::doorKey, .done = flag::doorUnlocked},
         Animation{.last = {flag::doorUnlocked, finish(hotspot::door), closeCloseUp()}});
+    library.add("DoorKeypad", FlagView{{flag::keypadSolved}});  // The keypad in the room view.
     library.add("Symbol150_156",
                 Ending{.startsWhen = flag::doorUnlocked, .first = {flag::endingStarted, reach(hall)}});
 }

@@ -43,6 +43,7 @@ void addMachine(Library& library) {
     library.add("Symbol24_115", Animation{.from = 2, .to = finalFrame, .last = CheckFun});
     library.add("Symbol142_108", PlacedParts{.prefix = "w", .first = flag::firstGearPlaced, .count = axles},
                 PlacedParts{.prefix = "l", .first = flag::firstLampLit, .count = axles});
+    library.add("MachineHubs", FlagView{{flag::machineRan}});
 }
 
 }  // namespace tarsel::room1

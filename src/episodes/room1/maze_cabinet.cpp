@@ -92,9 +92,10 @@ void addMazeCabinet(Library& library) {
                                {"Symbol26copy2_77", "Symbol26copy6_70"},
                                {"Symbol26copy3_75", "Symbol26copy7_68"}};
     for (Flag filled = flag::firstStarPlaced; const Hollow& hollow : hollows) {
-        const Skip showStar{.when = filled && !flag::shutterDown, .to = "a3"};
-        library.add(hollow.slot, showStar, Passing{.at = "a2", .then = filled});
-        library.add(hollow.picture, showStar);
+        library.add(hollow.slot, Skip{.when = filled && !flag::shutterDown, .to = "a3"},
+                    Passing{.at = "a2", .then = filled});
+        // The room keeps its stars once the shutter has dropped, as the close-up's front does.
+        library.add(hollow.picture, Skip{.when = filled, .to = "a3"});
         filled = filled + 1;
     }
 }

@@ -1,4 +1,5 @@
-// The study played through its art: the dark room across a restart, the machine's last button, the maze.
+// The study played through its art: the dark room across a restart, the machine's last button, the maze, and
+// the close-ups that keep what the player did in them.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ namespace tarsel {
 namespace {
 
 // Steps of the route.
+constexpr int skySeen = 3;
+constexpr int bannerSeen = 12;
 constexpr int drawerGearsTaken = 6;
 constexpr int leverPulled = 9;
 constexpr int fuseMended = 10;
@@ -22,6 +25,30 @@ protected:
 
     Game game{{room1::episode()}};
 };
+
+TEST_F(Study, TheClocksHatchStaysOpenOnceOpened) {
+    playTo(skySeen);
+    game.run("room; tap mv1");
+    EXPECT_TRUE(game.holds("at mv1.dd b3"));
+    EXPECT_FALSE(game.holds("reachable mv1.door or reachable mv1.SwitchMc"));
+}
+
+TEST_F(Study, TheWoundBirdStaysAtTheTopWithItsBanner) {
+    playTo(bannerSeen);
+    game.run("room; tap mv10; tap mc2");
+    EXPECT_TRUE(game.holds("at ButtonMc 10"));
+    game.run("tap ButtonMc");
+    EXPECT_TRUE(game.holds("at ButtonMc 10 and flag 11"));
+}
+
+TEST_F(Study, TheRoomKeepsTheCabinetsStarsOnceTheShutterHasDropped) {
+    playTo(starsPlaced);
+    game.run("room");
+    for (const char* star :
+         {"Symbol26copy4_67", "Symbol26copy5_69", "Symbol26copy6_70", "Symbol26copy7_68"}) {
+        EXPECT_TRUE(game.holds(std::string{"at mv6.<"} + star + "> a3")) << star;
+    }
+}
 
 TEST_F(Study, TheLeverStaysUpUntilTheTorchAndTheFuseAreAtHand) {
     playTo(drawerGearsTaken);
