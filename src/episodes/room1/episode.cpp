@@ -38,14 +38,14 @@ void addVent(Library& library) {
                 Rest{.at = 2, .then = {show("torch", !item::torch), show("gear3", !gear::inVent)}});
 }
 
-/// A knob slides the pendulum aside; the hatch behind it hides the safe's clue, and stays open once opened.
+/// A knob slides the pendulum aside; the hatch behind it hides the safe's clue, shut again on each visit.
 void addClock(Library& library) {
     library.add("Symbol7copy_26", Skip{.when = flag::pendulumAside, .to = "b2"},
                 Button{.child = "SwitchMc",
                        .once = true,
                        .then = {send("SwitchMc", 2), flag::pendulumAside, pause(100ms, stopAt("b2"))}},
-                Door{.at = "b2", .opened = flag::skySeen, .opensTo = "b3"});
-    library.add("ClockCase", FlagView{{flag::pendulumAside, flag::skySeen}});  // The clock in the room view.
+                Door{.at = "b2", .then = flag::skySeen, .opensTo = "b3"});
+    library.add("ClockCase", FlagView{{flag::pendulumAside}});  // The clock in the room view.
 }
 
 /// The alcove holds the safe, the bird and the switch cupboard, which is with the dark room.
@@ -64,16 +64,14 @@ void addAlcove(Library& library) {
                 Pickup{.at = "b2", .item = item::crank, .then = finish(inner::safe)});
     library.add("Symbol18_138", FlagView{{flag::safeOpen, item::crank}});
 
-    // Each turn of the key lifts the bird a notch; at the top it unrolls its banner, and stays there.
-    constexpr int topNotch = 10;
+    // Each turn of the key lifts the bird a notch; at the top it unrolls its banner. It sinks between visits.
     const auto wind = [](Scene& scene) {
+        constexpr int topNotch = 10;
         Clip& key = scene.child("ButtonMc");
         key.nextFrame();
         if (key.frame() >= topNotch) scene.set(flag::bannerSeen);
     };
-    library.add("Symbol34_135", Passing{.then = when(flag::bannerSeen, send("ButtonMc", topNotch))},
-                Button{.child = "ButtonMc", .then = wind});
-    library.add("BirdCabinet", FlagView{{flag::bannerSeen}});  // Shut, in the alcove and the room view.
+    library.add("Symbol34_135", Button{.child = "ButtonMc", .then = wind});
 }
 
 void addSideboard(Library& library) {

@@ -1,5 +1,5 @@
 // The study played through its art: the dark room across a restart, the machine's last button, the maze, and
-// the close-ups that keep what the player did in them.
+// what the close-ups keep of what the player did in them.
 
 #include <gtest/gtest.h>
 
@@ -26,19 +26,20 @@ protected:
     Game game{{room1::episode()}};
 };
 
-TEST_F(Study, TheClocksHatchStaysOpenOnceOpened) {
+TEST_F(Study, TheClocksHatchIsShutAgainOnEveryVisitAndTheRoomShowsItShut) {
     playTo(skySeen);
-    game.run("room; tap mv1");
-    EXPECT_TRUE(game.holds("at mv1.dd b3"));
-    EXPECT_FALSE(game.holds("reachable mv1.door or reachable mv1.SwitchMc"));
+    game.run("room");
+    EXPECT_TRUE(game.holds("at mv1.<ClockCase> 2")) << "knob down and pendulum aside, hatch shut";
+    game.run("tap mv1");
+    EXPECT_TRUE(game.holds("at mv1.dd b2 and reachable mv1.door"));
 }
 
-TEST_F(Study, TheWoundBirdStaysAtTheTopWithItsBanner) {
+TEST_F(Study, TheWoundBirdSinksBetweenVisitsAndRisesAgain) {
     playTo(bannerSeen);
     game.run("room; tap mv10; tap mc2");
+    EXPECT_TRUE(game.holds("at ButtonMc 1 and flag 11"));
+    game.run("tap ButtonMc x9");
     EXPECT_TRUE(game.holds("at ButtonMc 10"));
-    game.run("tap ButtonMc");
-    EXPECT_TRUE(game.holds("at ButtonMc 10 and flag 11"));
 }
 
 TEST_F(Study, TheRoomKeepsTheCabinetsStarsOnceTheShutterHasDropped) {
