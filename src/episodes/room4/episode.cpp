@@ -25,6 +25,9 @@ void addSupplyChest(Library& library) {
                 Pickup{.at = 2, .item = item::ore, .then = finishWhenBare});
     library.add("Symbol336_223", Button{.child = "RBtn", .once = true, .then = sendParent(2)});
     library.add("Symbol222copy_226", Button{.child = "RBtn", .once = true, .then = sendParent(1)});
+    // The room view: shut until something is taken, then open over the top tray and the file, if it is left.
+    library.add("SupplyChestView", FlagView{{item::file || item::ore}},
+                Rest{.at = 2, .then = show("file", !item::file)});
 }
 
 /// The sink bench: the beaker, the crusted sink that hides the lens, and two drawers with dials. The small
