@@ -39,6 +39,10 @@ void addWorkbench(Library& library) {
     library.add("Symbol7copy4_252", Holder{inner::letterBox, inner::carboy},
                 Rest{.at = 2, .then = hint(page::vice)});
     library.add("Symbol335_253", FlagView{{flag::letterBoxOpen}});
+    // The room view of the vice, from empty to the cut key and empty again, and of the drawer under it.
+    library.add("ViceView",
+                FlagView{{flag::blankInVice, flag::templateInVice, flag::keyFiled, item::cutKey}});
+    library.add("WorkbenchDrawerView", FlagView{{flag::drawerUnlocked, item::handWheel}});
 
     // The vice takes the blank, the template over it, and the file; the drawer takes the cut key.
     library.add("Symbol32copy7_260", Target{.done = flag::blankInVice, .result = "b2"},
