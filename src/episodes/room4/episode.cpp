@@ -123,6 +123,8 @@ void addFoundry(Library& library) {
                 Door{.at = "b2", .opened = flag::lampOn, .opensTo = "b3"},
                 Rest{.at = "b3", .then = noHintButton});
     library.add("Symbol257_250", Pickup{.item = item::tin, .then = finishTable});
+    // The projector as the foundry table shows it: the lens fitted, then the lamp on.
+    library.add("ProjectorView", FlagView{{flag::lensFitted, flag::lampOn}});
 }
 
 /// The iron exit door: the card reader lies under a cover. The card starts the ending, whose last frame
