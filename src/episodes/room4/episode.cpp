@@ -16,6 +16,7 @@ void addChart(Library& library) {
 /// The test-tube case, whose nine tubes set the wide drawer.
 void addTubeCase(Library& library) {
     library.add("Symbol9copy4_314", Rest{.at = 2, .then = flag::tubesSeen});
+    library.add("TubeCaseView", FlagView{{flag::tubesSeen}});
 }
 
 /// The supply chest: the file on the top tray, the ore on the one beneath.
