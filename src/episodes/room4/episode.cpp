@@ -11,6 +11,7 @@ namespace {
 /// The molecule chart, whose four molecules set the dial hatch.
 void addChart(Library& library) {
     library.add("Symbol2copy6_218", Rest{.at = 2, .then = flag::chartSeen});
+    library.add("ChartView", FlagView{{flag::chartSeen}});
 }
 
 /// The test-tube case, whose nine tubes set the wide drawer.
