@@ -74,8 +74,9 @@ private:
 void addApothecary(Library& library) {
     const Effect finishWhenBare = when(item::crucible && item::funnel, finish(hotspot::apothecary));
     library.add("Symbol8copy5_283", Holder{inner::dialHatch, inner::vials});
-    library.add("Symbol259_284", FlagView{{flag::hatchOpen}});
-    library.add("Symbol260_285", FlagView{{flag::vialsSorted}});
+    // The room view: each door opened, then its bay emptied.
+    library.add("Symbol259_284", FlagView{{flag::hatchOpen, item::crucible}});
+    library.add("Symbol260_285", FlagView{{flag::vialsSorted, item::funnel}});
 
     library.add("Symbol27copy_287", Skip{.when = flag::hatchOpen, .to = "b2"},
                 DialLock{.at = 2,

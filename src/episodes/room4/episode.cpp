@@ -11,11 +11,13 @@ namespace {
 /// The molecule chart, whose four molecules set the dial hatch.
 void addChart(Library& library) {
     library.add("Symbol2copy6_218", Rest{.at = 2, .then = flag::chartSeen});
+    library.add("ChartView", FlagView{{flag::chartSeen}});
 }
 
 /// The test-tube case, whose nine tubes set the wide drawer.
 void addTubeCase(Library& library) {
     library.add("Symbol9copy4_314", Rest{.at = 2, .then = flag::tubesSeen});
+    library.add("TubeCaseView", FlagView{{flag::tubesSeen}});
 }
 
 /// The supply chest: the file on the top tray, the ore on the one beneath.
@@ -25,6 +27,9 @@ void addSupplyChest(Library& library) {
                 Pickup{.at = 2, .item = item::ore, .then = finishWhenBare});
     library.add("Symbol336_223", Button{.child = "RBtn", .once = true, .then = sendParent(2)});
     library.add("Symbol222copy_226", Button{.child = "RBtn", .once = true, .then = sendParent(1)});
+    // The room view: shut until something is taken, then open over the top tray and the file, if it is left.
+    library.add("SupplyChestView", FlagView{{item::file || item::ore}},
+                Rest{.at = 2, .then = show("file", !item::file)});
 }
 
 /// The sink bench: the beaker, the crusted sink that hides the lens, and two drawers with dials. The small
@@ -120,6 +125,8 @@ void addFoundry(Library& library) {
                 Door{.at = "b2", .opened = flag::lampOn, .opensTo = "b3"},
                 Rest{.at = "b3", .then = noHintButton});
     library.add("Symbol257_250", Pickup{.item = item::tin, .then = finishTable});
+    // The projector as the foundry table shows it: the lens fitted, then the lamp on.
+    library.add("ProjectorView", FlagView{{flag::lensFitted, flag::lampOn}});
 }
 
 /// The iron exit door: the card reader lies under a cover. The card starts the ending, whose last frame

@@ -40,6 +40,10 @@ void addWorkbench(Library& library) {
     library.add("Symbol7copy4_252", Rest{.at = 2, .then = hint(page::vice)},
                 Holder{inner::letterBox, inner::carboy});
     library.add("Symbol335_253", FlagView{{flag::letterBoxOpen}});
+    // The room view of the vice, from empty to the cut key and empty again, and of the drawer under it.
+    library.add("ViceView",
+                FlagView{{flag::blankInVice, flag::templateInVice, flag::keyFiled, item::cutKey}});
+    library.add("WorkbenchDrawerView", FlagView{{flag::drawerUnlocked, item::handWheel}});
 
     // The vice takes the blank, the template over it, and the file; the drawer takes the cut key.
     library.add("Symbol32copy7_260", Target{.done = flag::blankInVice, .result = "b2"},
@@ -76,6 +80,8 @@ void addWorkbench(Library& library) {
                 Rest{.at = "b2", .then = flag::hoseFitted},
                 Door{.at = "b2", .openWhen = flag::stopcockOpen, .opensTo = playFrom("b3"), .result = "b4"},
                 Animation{.from = "b3", .to = "b4", .first = flag::stopcockOpen},
+                // The outline of the beaker under the spout, for as long as the beaker has a pour left in it.
+                Rest{.at = "b4", .then = show("socket", !bothEtched)},
                 Target{.at = "b4", .hint = page::carboy, .done = flag::acidDrawn, .result = "b6"},
                 Animation{.from = "b5", .to = "b6", .first = flag::acidDrawn},
                 Pickup{.at = "b6", .item = item::acid, .then = finishCarboy});
@@ -90,16 +96,15 @@ void addWorkbench(Library& library) {
         }
     };
     const auto fillAgain = [](Scene& tray) { tray.clip.parent()->child("dd").gotoAndStop("b4"); };
-    library.add(
-        "Symbol54copy9_277", Target{.hint = page::carboy, .done = flag::trayEtched},
-        Animation{.first = pourAcid(),
-                  .last = {when(!flag::trayEtched, fillAgain), etch(flag::trayEtched, flag::sinkEtched)}},
-        Rest{.at = "b3", .then = strikerLies},
-        Pickup{.at = "b3",
-               .item = item::striker,
-               .armedWhen = flag::magnetOff,
-               .then = {finishCarboy, finishBench},
-               .afterwards = strikerLies});
+    library.add("Symbol54copy9_277", Target{.hint = page::carboy, .done = flag::trayEtched},
+                // Etched first, so that the spout shows the beaker's outline only if the beaker comes back.
+                Animation{.first = pourAcid(), .last = {etch(flag::trayEtched, flag::sinkEtched), fillAgain}},
+                Rest{.at = "b3", .then = strikerLies},
+                Pickup{.at = "b3",
+                       .item = item::striker,
+                       .armedWhen = flag::magnetOff,
+                       .then = {finishCarboy, finishBench},
+                       .afterwards = strikerLies});
     library.add("Symbol51copy6_273", FlagView{{flag::hoseFitted, flag::stopcockOpen, flag::acidDrawn}},
                 Rest{.at = 4, .then = show("object46", !item::acid)});
     library.add("Symbol54copy8_270", FlagView{{flag::trayEtched}},

@@ -36,17 +36,26 @@ TEST_F(Laboratory, TheFirstPourOfAcidGivesTheBeakerBackAndTheSecondDoesNot) {
     };
     for (const auto [first, second] : {Order{pourOnTray, pourInSink}, Order{pourInSink, pourOnTray}}) {
         Game fresh{{room4::episode()}};
+        // The outline of the beaker under the spout, where a pour on the tray leaves the player.
+        const auto outlineShown = [&fresh] { return fresh.clip("mc18.dd.socket").visible; };
         fresh.playRoute(laboratory, beakerFilled);
         fresh.run(first);
         EXPECT_TRUE(fresh.holds("held 42 and not held 46 and not taken 46 and not flag 109")) << first;
+        if (first == pourOnTray) {
+            EXPECT_TRUE(outlineShown());
+        }
 
         fresh.run(fillBeaker);
         fresh.run(second);
         EXPECT_TRUE(fresh.holds("flag 110 and flag 113 and not held 42 and not held 46")) << second;
+        if (second == pourOnTray) {
+            EXPECT_FALSE(outlineShown());
+        }
 
-        // The spout waits for a beaker that never comes again.
+        // The spout waits for a beaker that never comes again, and no longer shows where it would go.
         fresh.run("room; tap mv40; tap mc18");
         EXPECT_TRUE(fresh.holds("at mc18.dd b4 and not reachable mc18.object46"));
+        EXPECT_FALSE(outlineShown());
     }
 }
 

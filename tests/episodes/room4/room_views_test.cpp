@@ -1,0 +1,82 @@
+// The laboratory's room view follows what the player does in the close-ups, also off the route's order,
+// and a continued game shows the same.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "episodes/room4/episode.h"
+#include "support/game.h"
+
+namespace tarsel::room4 {
+namespace {
+
+struct Stage {
+    const char* play;  ///< From the room, back to the room.
+    const char* shows;
+};
+
+class RoomViews : public testing::Test {
+protected:
+    /// Plays each stage and checks the room view after it, then after a save, a restart and a continue.
+    void follow(const std::vector<Stage>& stages) {
+        for (const Stage& stage : stages) {
+            game.run(std::string{"room; "} + stage.play + "; room");
+            EXPECT_TRUE(game.holds(stage.shows)) << "after: " << stage.play;
+            game.run("key; restart; continue 4; room");
+            EXPECT_TRUE(game.holds(stage.shows)) << "after a continue, after: " << stage.play;
+        }
+    }
+
+    Game game{{episode()}};
+};
+
+TEST_F(RoomViews, TheSupplyChestStandsOpenOnceAnythingIsTakenFromIt) {
+    game.run("new 4");
+    const auto fileShown = [this] { return game.clip("mv38.file").visible; };
+    follow({{"tap mv38", "at <SupplyChestView> 1"},
+            // The ore first: the file still lies in the top tray.
+            {"tap mv38; tap RBtn; tap object38", "at <SupplyChestView> 2"}});
+    EXPECT_TRUE(fileShown());
+    follow({{"tap mv38; tap object39", "at <SupplyChestView> 2 and finished 38"}});
+    EXPECT_FALSE(fileShown());
+}
+
+TEST_F(RoomViews, TheCupboardsDoorsStandOpenOnWhatIsLeftInTheirBays) {
+    game.playRoute(Room{4}, 16);
+    follow({
+        {"tap mv41; tap mc19; tap c1 x7; tap c2 x8; tap c3 x5; tap c4 x9",
+         "at <Symbol259_284> 2 and at <Symbol260_285> 1"},
+        {"tap mv41; random 0; tap mc20; tap hit2; tap hit12; tap hit12; tap hit2",
+         "at <Symbol259_284> 2 and at <Symbol260_285> 2"},
+        {"tap mv41; tap object41", "at <Symbol259_284> 2 and at <Symbol260_285> 3"},
+        {"tap mv41; tap object40", "at <Symbol259_284> 3 and at <Symbol260_285> 3"},
+    });
+}
+
+TEST_F(RoomViews, TheWorkbenchShowsItsViceAndDrawerAtEachStage) {
+    game.playRoute(Room{4}, 20);
+    follow({
+        {"tap mv40; select 49; tap mv40.dd.mc", "at <ViceView> 2"},
+        {"tap mv40; select 50; tap mv40.dd.mc", "at <ViceView> 3"},
+        {"tap mv40; select 39; tap mv40.dd.mc", "at <ViceView> 4 and at <WorkbenchDrawerView> 1"},
+        {"tap mv40; tap object53", "at <ViceView> 5"},
+        {"tap mv40; select 53; tap mv40.ee.mc", "at <WorkbenchDrawerView> 2"},
+        {"tap mv40; tap object54", "at <WorkbenchDrawerView> 3"},
+    });
+}
+
+TEST_F(RoomViews, TheTallCabinetShowsTheTimeSwitchAsItStands) {
+    game.playRoute(Room{4}, 9);
+    follow({
+        {"tap mv37; tap mc12; tap mc12.door", "at <dfds_317> 2 and at mv37 1"},
+        {"tap mv37; tap mc12; tap u1 x9; tap u3 x6", "at <dfds_317> 3"},
+    });
+    // The cabinet's close-up shows the flap as the room does.
+    game.run("room; tap mv37");
+    EXPECT_TRUE(game.holds("at mv37.mc12.<dfds_317> 3"));
+}
+
+}  // namespace
+}  // namespace tarsel::room4
