@@ -64,7 +64,8 @@ void addTheatre(Library& library) {
 
     library.add("Symbol221_254",
                 Rest{.then = [](Scene& scene) { scene.clip.visible = scene.has(flag::knobFitted); }});
-    library.add("Symbol182_253", FlagView{{flag::shuttersOpen, flag::knobFitted, flag::theatreDoorOpen}});
+    library.add("Symbol182_253",
+                FlagView{{flag::shuttersOpen, flag::knobFitted, flag::theatreDoorOpen, flag::stageLit}});
     library.add("Symbol220_260", FlagView{{flag::theatreDoorOpen}});
 }
 
@@ -117,6 +118,7 @@ void addRoomViews(Library& library) {
     library.add("CushionView", FlagView{{flag::cushionCut}});
     library.add("GrateView", FlagView{{flag::keyFished}});
     library.add("ChestView", FlagView{{flag::chestLidOpen}});
+    library.add("SawFrameView", FlagView{{item::sawFrame}});
 }
 
 }  // namespace
