@@ -64,7 +64,8 @@ void addTheatre(Library& library) {
 
     library.add("Symbol221_254",
                 Rest{.then = [](Scene& scene) { scene.clip.visible = scene.has(flag::knobFitted); }});
-    library.add("Symbol182_253", FlagView{{flag::shuttersOpen, flag::knobFitted, flag::theatreDoorOpen}});
+    library.add("Symbol182_253",
+                FlagView{{flag::shuttersOpen, flag::knobFitted, flag::theatreDoorOpen, flag::stageLit}});
     library.add("Symbol220_260", FlagView{{flag::theatreDoorOpen}});
 }
 
@@ -116,7 +117,15 @@ void addRoomViews(Library& library) {
     library.add("CardCaseView", FlagView{{item::cardCase}});
     library.add("CushionView", FlagView{{flag::cushionCut}});
     library.add("GrateView", FlagView{{flag::keyFished}});
-    library.add("ChestView", FlagView{{flag::chestLidOpen}});
+    library.add("ChestView", FlagView{{flag::chestUnlocked, flag::chestLidOpen}});
+    library.add("SawFrameView", FlagView{{item::sawFrame}});
+    library.add("CrankView", FlagView{{item::crank}});
+    library.add("CrownView", FlagView{{flag::crownFitted}});
+    library.add("LockerLeftBallView", FlagView{{green::inLockerLeft}});
+    library.add("StripedBallView", FlagView{{item::stripedBall}});
+    library.add("LockerRightBallView", FlagView{{green::inLockerRight}});
+    library.add("CabinetView",
+                FlagView{{flag::discsSwapped, coin::first || coin::second, coin::first && coin::second}});
 }
 
 }  // namespace
