@@ -34,3 +34,22 @@ add_custom_target(site ALL
   COMMENT "Laying out the page's folder"
   VERBATIM)
 add_dependencies(site tarsel)
+
+# The tests: the page in headless Chromium on a phone's screen, touched as the desktop build's headless game is
+# (tests/web/), and the server that ./play --web runs. Their node packages are those of tests/web/.
+enable_testing()
+find_program(NODE node REQUIRED)
+set(web_tests ${PROJECT_SOURCE_DIR}/tests/web)
+# tarsel_web_test(<name> <file> <case>): a case of one of the test files.
+function(tarsel_web_test name file case)
+  add_test(NAME Web.${name} COMMAND ${NODE} ${web_tests}/${file}.mjs ${case})
+  set_tests_properties(Web.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "TARSEL_WEB_SITE=${site};TARSEL_DESKTOP_BUILD=${TARSEL_ASSETS_FROM};TARSEL_WEB_SHOTS=${PROJECT_BINARY_DIR}/shots")
+endfunction()
+tarsel_web_test(TheStudysRouteIsTouchedToItsEndPage route episode1)
+tarsel_web_test(EachPageOfTheShellLooksAsOnTheDesktop looks shell)
+foreach(n RANGE 1 8)
+  tarsel_web_test(Room${n}AndOneOfItsCloseUpsLookAsOnTheDesktop looks room${n})
+endforeach()
+add_test(NAME Serve.ServesOnlyTheSiteGzippedAndCached
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/serve/serve_test.py)
