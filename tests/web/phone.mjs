@@ -102,29 +102,46 @@ export async function playTouches(phone, lines, slack = 100) {
   }
 }
 
-/// How far the stage's picture is from a PNG: the mean difference of a channel, 0 to 255, and the share of
-/// pixels that differ by more than a fifth in some channel, which a small thing missing or misplaced makes.
+/// The countdown, in the stage's units. It follows the clock, which the page and the headless game do not
+/// share: they may be a second apart. Its digits are left out of every comparison.
+export const countdown = {x: 0, y: 494, w: 92, h: 46};
+
+/// How far the stage's picture is from a PNG: the mean difference of a channel, 0 to 255, over the whole
+/// picture and over the square of 40 by 40 pixels where it is largest, which a small thing missing or
+/// misplaced shows. The countdown's box counts as the same.
 export async function distanceFrom(phone, png) {
-  return phone.page.evaluate(async source => {
+  return phone.page.evaluate(async (source, box, stageSize) => {
     const stage = document.getElementById('stage');
     const image = new Image();
     image.src = source;
     await image.decode();
-    const width = stage.width, height = stage.height;
+    const width = stage.width, height = stage.height, side = 40;
     const scratch = new OffscreenCanvas(width, height).getContext('2d', {willReadFrequently: true});
     scratch.drawImage(image, 0, 0, width, height);
     const wanted = scratch.getImageData(0, 0, width, height).data;
     scratch.drawImage(stage, 0, 0);
     const shown = scratch.getImageData(0, 0, width, height).data;
-    let sum = 0, off = 0;
-    for (let i = 0; i < wanted.length; i += 4) {
-      const r = Math.abs(wanted[i] - shown[i]), g = Math.abs(wanted[i + 1] - shown[i + 1]),
-            b = Math.abs(wanted[i + 2] - shown[i + 2]);
-      sum += r + g + b;
-      if (Math.max(r, g, b) > 51) ++off;
+    const [left, top] = [box.x * width / stageSize.w, box.y * height / stageSize.h];
+    const [right, bottom] = [(box.x + box.w) * width / stageSize.w, (box.y + box.h) * height / stageSize.h];
+    const across = Math.ceil(width / side);
+    const squares = new Float64Array(across * Math.ceil(height / side));
+    const counts = new Float64Array(squares.length);
+    let sum = 0;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const i = (y * width + x) * 4;
+        const d = x >= left && x < right && y >= top && y < bottom ? 0 : Math.abs(wanted[i] - shown[i]) + Math.abs(wanted[i + 1] - shown[i + 1]) +
+                  Math.abs(wanted[i + 2] - shown[i + 2]);
+        sum += d;
+        const square = Math.floor(y / side) * across + Math.floor(x / side);
+        squares[square] += d;
+        counts[square] += 3;
+      }
     }
-    return {mean: sum / (width * height * 3), off: off / (width * height)};
-  }, 'data:image/png;base64,' + png.toString('base64'));
+    let worst = 0;
+    for (let k = 0; k < squares.length; ++k) worst = Math.max(worst, squares[k] / counts[k]);
+    return {mean: sum / (width * height * 3), worst};
+  }, 'data:image/png;base64,' + png.toString('base64'), countdown, stage);
 }
 
 /// The stage's picture as a PNG.
@@ -134,10 +151,10 @@ export async function stagePicture(phone) {
 }
 
 /// How near a picture must be to the desktop's to count as the same.
-export const sameness = {mean: 2.5, off: 0.01};
+export const sameness = {mean: 2, worst: 8};
 
 function describe(distance) {
-  return `${distance.mean.toFixed(2)} apart, ${(distance.off * 100).toFixed(2)}% of pixels off`;
+  return `${distance.mean.toFixed(2)} apart, ${distance.worst.toFixed(1)} where most`;
 }
 
 /// Keeps a picture in the shots folder, if there is one.
@@ -154,7 +171,7 @@ export async function looksLike(phone, png, name, seconds = 8) {
   let distance;
   for (;;) {
     distance = await distanceFrom(phone, png);
-    if (distance.mean <= sameness.mean && distance.off <= sameness.off) break;
+    if (distance.mean <= sameness.mean && distance.worst <= sameness.worst) break;
     if (Date.now() > deadline) {
       keep(name, await stagePicture(phone));
       keep(name + '.desktop', png);
