@@ -56,5 +56,13 @@ tarsel_web_test(LeftThePageSavesAsTheDesktopWould saves left)
 tarsel_web_test(AReloadThenContinueIsWhereTheGameWas saves reload)
 tarsel_web_test(ADamagedSaveIsSetAsideAndTheEpisodeStartsAfresh saves damaged)
 tarsel_web_test(FullStorageIsReportedAndPlayGoesOn saves full)
+tarsel_web_test(OfflineShowsTheConnectionPopUpAndOnlineResumesPlay network resumes)
+tarsel_web_test(TheConnectionPopUpsOkSavesAndClosesTheGame network closes)
+tarsel_web_test(SoundStartsAtTheFirstTouchAndIsSilentWhileHidden page sound)
+tarsel_web_test(LinksOpenInANewTabWithoutTheOpenerWebLinksOnly page links)
+tarsel_web_test(UprightThePageAsksToBeTurned page upright)
+tarsel_web_test(TheManifestAndIconsMakeAFullScreenLandscapeApp page manifest)
+# The longest first, so that it runs beside the others.
+set_tests_properties(Web.TheStudysRouteIsTouchedToItsEndPage PROPERTIES COST 1000)
 add_test(NAME Serve.ServesOnlyTheSiteGzippedAndCached
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/serve/serve_test.py)
