@@ -4,6 +4,9 @@
 //   node tests/web/route.mjs episode3
 import {Headless, load, looksLike, playTouches, runCase, source, trouble} from './phone.mjs';
 
+/// The end page's score, in the stage's units.
+const score = {x: 70, y: 232, w: 205, h: 66};
+
 async function playsToTheEnd({phone, site}, episode) {
   const headless = new Headless();
   try {
@@ -12,8 +15,9 @@ async function playsToTheEnd({phone, site}, episode) {
     const end = await headless.shot();
     await load(phone, site);
     await playTouches(phone, touches);
-    // The last step ends with a wait of its own, and an end page may move for ever.
-    await looksLike(phone, end, `end-page-${episode}`, 15);
+    // The last step ends with a wait of its own, and an end page may move for ever. The score, like the
+    // countdown, follows the clock.
+    await looksLike(phone, end, `end-page-${episode}`, {seconds: 15, ignored: [score]});
     const said = trouble(phone);
     if (said.length) throw new Error('the page reported trouble:\n' + said.join('\n'));
   } finally {
