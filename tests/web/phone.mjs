@@ -40,7 +40,7 @@ export async function openPhone(site, {browser: shared} = {}) {
     executablePath: process.env.TARSEL_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     // A root user's browser runs only without its sandbox; the rest keep off the network.
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--autoplay-policy=user-gesture-required',
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--autoplay-policy=document-user-activation-required',
            '--mute-audio', '--no-first-run', '--disable-background-networking', '--disable-component-update',
            '--disable-sync'],
   });
@@ -108,9 +108,9 @@ export const countdown = {x: 0, y: 494, w: 92, h: 46};
 
 /// How far the stage's picture is from a PNG: the mean difference of a channel, 0 to 255, over the whole
 /// picture and over the square of 40 by 40 pixels where it is largest, which a small thing missing or
-/// misplaced shows. The countdown's box counts as the same.
-export async function distanceFrom(phone, png) {
-  return phone.page.evaluate(async (source, box, stageSize) => {
+/// misplaced shows. The countdown's box, and those of `ignored`, count as the same.
+export async function distanceFrom(phone, png, ignored = []) {
+  return phone.page.evaluate(async (source, boxes, stageSize) => {
     const stage = document.getElementById('stage');
     const image = new Image();
     image.src = source;
@@ -121,8 +121,9 @@ export async function distanceFrom(phone, png) {
     const wanted = scratch.getImageData(0, 0, width, height).data;
     scratch.drawImage(stage, 0, 0);
     const shown = scratch.getImageData(0, 0, width, height).data;
-    const [left, top] = [box.x * width / stageSize.w, box.y * height / stageSize.h];
-    const [right, bottom] = [(box.x + box.w) * width / stageSize.w, (box.y + box.h) * height / stageSize.h];
+    const [sx, sy] = [width / stageSize.w, height / stageSize.h];
+    const inBox = (x, y) => boxes.some(box => x >= box.x * sx && x < (box.x + box.w) * sx && y >= box.y * sy &&
+                                              y < (box.y + box.h) * sy);
     const across = Math.ceil(width / side);
     const squares = new Float64Array(across * Math.ceil(height / side));
     const counts = new Float64Array(squares.length);
@@ -130,7 +131,7 @@ export async function distanceFrom(phone, png) {
     for (let y = 0; y < height; ++y) {
       for (let x = 0; x < width; ++x) {
         const i = (y * width + x) * 4;
-        const d = x >= left && x < right && y >= top && y < bottom ? 0 : Math.abs(wanted[i] - shown[i]) + Math.abs(wanted[i + 1] - shown[i + 1]) +
+        const d = inBox(x, y) ? 0 : Math.abs(wanted[i] - shown[i]) + Math.abs(wanted[i + 1] - shown[i + 1]) +
                   Math.abs(wanted[i + 2] - shown[i + 2]);
         sum += d;
         const square = Math.floor(y / side) * across + Math.floor(x / side);
@@ -141,7 +142,7 @@ export async function distanceFrom(phone, png) {
     let worst = 0;
     for (let k = 0; k < squares.length; ++k) worst = Math.max(worst, squares[k] / counts[k]);
     return {mean: sum / (width * height * 3), worst};
-  }, 'data:image/png;base64,' + png.toString('base64'), countdown, stage);
+  }, 'data:image/png;base64,' + png.toString('base64'), [countdown, ...ignored], stage);
 }
 
 /// The stage's picture as a PNG.
@@ -165,12 +166,13 @@ export function keep(name, png) {
 }
 
 /// Waits until the stage looks as the desktop's picture, for a few seconds at most. Keeps what the page showed
-/// in the shots folder as NAME.png, and the desktop's beside it when they differ.
-export async function looksLike(phone, png, name, seconds = 8) {
+/// in the shots folder as NAME.png, and the desktop's beside it when they differ. The boxes of `ignored`, in the
+/// stage's units, are left out.
+export async function looksLike(phone, png, name, {seconds = 8, ignored = []} = {}) {
   const deadline = Date.now() + seconds * 1000;
   let distance;
   for (;;) {
-    distance = await distanceFrom(phone, png);
+    distance = await distanceFrom(phone, png, ignored);
     if (distance.mean <= sameness.mean && distance.worst <= sameness.worst) break;
     if (Date.now() > deadline) {
       keep(name, await stagePicture(phone));

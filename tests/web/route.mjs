@@ -1,23 +1,35 @@
-// Plays an episode's route on the phone by touch, from the home page to the end page, and checks that the end
-// page looks as the headless game draws it. The headless game plays the route first and says where each touch
-// lands and how long it waits before it. ctest plays the study's; the others are run by hand:
+// Plays an episode's route on the phone by touch, from the home page to the end page, and checks that each
+// step leaves the screen, and the end page, as the headless game draws them. The headless game plays each step
+// first and says where each touch lands and how long it waits before it. ctest plays the study's; the others
+// are run by hand:
 //   node tests/web/route.mjs episode3
+import {readFileSync} from 'node:fs';
+
 import {Headless, load, looksLike, playTouches, runCase, source, trouble} from './phone.mjs';
 
 /// The end page's score, in the stage's units.
 const score = {x: 70, y: 232, w: 205, h: 66};
 
+/// Plays the route a step at a time, and compares the screen that each step leaves with the desktop's.
 async function playsToTheEnd({phone, site}, episode) {
+  const route = `${source}/walkthroughs/episode${episode}.route`;
+  const steps = readFileSync(route, 'utf8').split('\n').filter(line => line.startsWith('step ')).length;
   const headless = new Headless();
   try {
-    const touches = await headless.play(`new ${episode}`, `route ${source}/walkthroughs/episode${episode}.route`,
-                                        'expect page finalpages');
-    const end = await headless.shot();
     await load(phone, site);
-    await playTouches(phone, touches);
-    // The last step ends with a wait of its own, and an end page may move for ever. The score, like the
-    // countdown, follows the clock.
-    await looksLike(phone, end, `end-page-${episode}`, {seconds: 15, ignored: [score]});
+    for (let step = 1; step <= steps; ++step) {
+      const touches = await headless.play(...(step === 1 ? [`new ${episode}`] : []), `route ${route} ${step}`);
+      const shot = await headless.shot();
+      await playTouches(phone, touches);
+      if (step < steps) {
+        await looksLike(phone, shot, `episode${episode}-step-${String(step).padStart(2, '0')}`);
+      } else {
+        await headless.run('expect page finalpages');
+        // The last step ends with a wait of its own, and an end page may move for ever. The score, like the
+        // countdown, follows the clock.
+        await looksLike(phone, shot, `end-page-${episode}`, {seconds: 15, ignored: [score]});
+      }
+    }
     const said = trouble(phone);
     if (said.length) throw new Error('the page reported trouble:\n' + said.join('\n'));
   } finally {
