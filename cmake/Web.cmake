@@ -34,3 +34,35 @@ add_custom_target(site ALL
   COMMENT "Laying out the page's folder"
   VERBATIM)
 add_dependencies(site tarsel)
+
+# The tests: the page in headless Chromium on a phone's screen, touched as the desktop build's headless game is
+# (tests/web/), and the server that ./play --web runs. Their node packages are those of tests/web/.
+enable_testing()
+find_program(NODE node REQUIRED)
+set(web_tests ${PROJECT_SOURCE_DIR}/tests/web)
+# tarsel_web_test(<name> <file> <case>): a case of one of the test files.
+function(tarsel_web_test name file case)
+  add_test(NAME Web.${name} COMMAND ${NODE} ${web_tests}/${file}.mjs ${case})
+  set_tests_properties(Web.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "TARSEL_WEB_SITE=${site};TARSEL_DESKTOP_BUILD=${TARSEL_ASSETS_FROM};TARSEL_WEB_SHOTS=${PROJECT_BINARY_DIR}/shots")
+endfunction()
+tarsel_web_test(TheStudysRouteIsTouchedToItsEndPage route episode1)
+tarsel_web_test(EachPageOfTheShellLooksAsOnTheDesktop looks shell)
+foreach(n RANGE 1 8)
+  tarsel_web_test(Room${n}AndOneOfItsCloseUpsLookAsOnTheDesktop looks room${n})
+endforeach()
+tarsel_web_test(HiddenThePageSavesAsTheDesktopWould saves hidden)
+tarsel_web_test(LeftThePageSavesAsTheDesktopWould saves left)
+tarsel_web_test(AReloadThenContinueIsWhereTheGameWas saves reload)
+tarsel_web_test(ADamagedSaveIsSetAsideAndTheEpisodeStartsAfresh saves damaged)
+tarsel_web_test(FullStorageIsReportedAndPlayGoesOn saves full)
+tarsel_web_test(OfflineShowsTheConnectionPopUpAndOnlineResumesPlay network resumes)
+tarsel_web_test(TheConnectionPopUpsOkSavesAndClosesTheGame network closes)
+tarsel_web_test(SoundStartsAtTheFirstTouchAndIsSilentWhileHidden page sound)
+tarsel_web_test(LinksOpenInANewTabWithoutTheOpenerWebLinksOnly page links)
+tarsel_web_test(UprightThePageAsksToBeTurned page upright)
+tarsel_web_test(TheManifestAndIconsMakeAFullScreenLandscapeApp page manifest)
+# The longest first, so that it runs beside the others.
+set_tests_properties(Web.TheStudysRouteIsTouchedToItsEndPage PROPERTIES COST 1000)
+add_test(NAME Serve.ServesOnlyTheSiteGzippedAndCached
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/serve/serve_test.py)

@@ -7,7 +7,10 @@ game_packages=(
     librsvg2-dev librsvg2-bin libpugixml-dev sox fonts-crosextra-caladea xdg-utils
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-test_packages=(clang-format xvfb xdotool desktop-file-utils)
+# The web version's compiler; its server is Python's own.
+web_packages=(emscripten python3)
+# The web version's tests drive Chromium by node packages, which install_node_packages brings.
+test_packages=(clang-format xvfb xdotool desktop-file-utils chromium)
 bench_packages=(xvfb xdotool imagemagick)
 
 # install_missing PACKAGE...
@@ -31,6 +34,17 @@ install_missing() {
     # One package source that is out of reach need not be one that we need.
     "${as_root[@]}" apt-get update -qq || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# install_node_packages: the packages of the web tests, at the versions that their lock file pins.
+install_node_packages() {
+    local folder=tests/web
+    command -v npm >/dev/null || install_missing npm
+    # npm ci starts afresh each time, so it runs only when the lock file has changed since it last ran.
+    cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json" && return
+    echo "Installing the web tests' node packages"
+    (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"
 }
 
 # build PRESET [TARGET...]: builds what is out of date.

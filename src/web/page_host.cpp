@@ -1,5 +1,7 @@
 #include "web/page_host.h"
 
+#include <emscripten.h>
+
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -33,10 +35,19 @@ PageHost::PageHost(const std::string& site, bool verbose, double seed) : trace_(
     setActive(true);
 }
 
-double PageHost::turn(double now) {
+void PageHost::advance(double now) {
     const Time time = std::chrono::duration_cast<Time>(std::chrono::duration<double, std::milli>(now));
     if (start_ < Time{}) start_ = time;
     app_->stage().advanceTo(time - start_);
+}
+
+void PageHost::catchUp() {
+    // The page's clock, of which the frames' times are too. Before the first turn, the stage stands at 0.
+    if (start_ >= Time{}) advance(emscripten_get_now());
+}
+
+double PageHost::turn(double now) {
+    advance(now);
     show();
     Stage& stage = app_->stage();
     if (stage.tweening()) return 0;
@@ -46,20 +57,24 @@ double PageHost::turn(double now) {
 }
 
 void PageHost::press(Point point) {
+    catchUp();
     setActive(true);
     app_->stage().press(point);
 }
 
 void PageHost::move(Point point) {
+    catchUp();
     app_->stage().move(point);
 }
 
 void PageHost::release(Point point) {
+    catchUp();
     app_->stage().release(point);
 }
 
 void PageHost::setActive(bool active) {
     if (std::exchange(active_, active) == active) return;
+    catchUp();
     trace_.write(active ? "activated" : "deactivated");
     if (!active) tarsel_keep_awake(0);
     app_->handle(active ? DeviceEvent::Activate : DeviceEvent::Deactivate);

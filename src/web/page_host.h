@@ -23,15 +23,24 @@ public:
     /// until an event.
     double turn(double now);
 
+    /// The pointer and the page's comings and goings find the stage at the time at which they happen, as they
+    /// would in the window, even when no frame has been drawn since what was under way ended.
     void press(Point point);
     void move(Point point);
     void release(Point point);
     void setActive(bool active);
-    void handle(DeviceEvent event) { app_->handle(event); }
+    void handle(DeviceEvent event) {
+        catchUp();
+        app_->handle(event);
+    }
 
     WebCanvas& canvas() { return canvas_; }
 
 private:
+    /// Runs all that is due at `now`, in milliseconds of the page's clock.
+    void advance(double now);
+    /// Runs all that is due by now.
+    void catchUp();
     void show();
 
     PageSounds sounds_;

@@ -1,43 +1,42 @@
-// Plays an episode's route on the phone by touch, from the home page to the end page, and checks that the end
-// page looks as the headless game draws it. The headless game plays the route first and says where each touch
-// lands and how long it waits before it.
-//   node tests/web/route.mjs BUILD_FOLDER SITE [EPISODE [PICTURE]]
-import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
-import {join, resolve} from 'node:path';
+// Plays an episode's route on the phone by touch, from the home page to the end page, and checks that each
+// step leaves the screen, and the end page, as the headless game draws them. The headless game plays each step
+// first and says where each touch lands and how long it waits before it. ctest plays the study's; the others
+// are run by hand:
+//   node tests/web/route.mjs episode3
+import {readFileSync} from 'node:fs';
 
-import {distanceFrom, load, openPhone, playTouches, sleep, stagePicture} from './phone.mjs';
+import {Headless, load, looksLike, playTouches, runCase, source, trouble} from './phone.mjs';
 
-const [build, site, episode = '1', picture] = process.argv.slice(2);
-const source = resolve(import.meta.dirname, '../..');
-const limit = 12;
+/// The end page's score, in the stage's units.
+const score = {x: 70, y: 232, w: 205, h: 66};
 
-const work = mkdtempSync(join(tmpdir(), 'tarsel-route-'));
-try {
-  const touches = join(work, 'route.touches');
-  const headless = join(work, 'headless.png');
-  execFileSync(join(build, 'tarsel-playtest'), ['--data-dir', join(work, 'data'), '--touches', touches], {
-    input: `new ${episode}\nroute ${source}/walkthroughs/episode${episode}.route\nexpect page finalpages\n` +
-        `shot ${headless} 2\n`,
-  });
-  const lines = readFileSync(touches, 'utf8').split('\n').filter(Boolean);
-
-  const phone = await openPhone();
-  await load(phone, site);
-  const started = Date.now();
-  await playTouches(phone, lines);
-  await sleep(5000);  // The last step ends with a wait of its own, and an end page may move for ever.
-  const shown = await stagePicture(phone);
-  if (picture) writeFileSync(picture, shown);
-  const distance = await distanceFrom(phone, readFileSync(headless));
-  const trouble = phone.log.filter(line => /damaged|cannot|pageerror|tarsel:/.test(line));
-  await phone.browser.close();
-  console.log(`${lines.filter(line => /^(tap|drag)/.test(line)).length} touches in ` +
-              `${Math.round((Date.now() - started) / 1000)} s; the end page is ${distance.toFixed(2)} from the ` +
-              `headless game's`);
-  if (trouble.length) throw new Error('the page reported trouble:\n' + trouble.join('\n'));
-  if (!(distance <= limit)) throw new Error('this is not the end page');
-} finally {
-  rmSync(work, {recursive: true, force: true});
+/// Plays the route a step at a time, and compares the screen that each step leaves with the desktop's.
+async function playsToTheEnd({phone, site}, episode) {
+  const route = `${source}/walkthroughs/episode${episode}.route`;
+  const steps = readFileSync(route, 'utf8').split('\n').filter(line => line.startsWith('step ')).length;
+  const headless = new Headless();
+  try {
+    await load(phone, site);
+    for (let step = 1; step <= steps; ++step) {
+      const touches = await headless.play(...(step === 1 ? [`new ${episode}`] : []), `route ${route} ${step}`);
+      const shot = await headless.shot();
+      await playTouches(phone, touches);
+      if (step < steps) {
+        await looksLike(phone, shot, `episode${episode}-step-${String(step).padStart(2, '0')}`);
+      } else {
+        await headless.run('expect page finalpages');
+        // The last step ends with a wait of its own, and an end page may move for ever. The score, like the
+        // countdown, follows the clock.
+        await looksLike(phone, shot, `end-page-${episode}`, {seconds: 15, ignored: [score]});
+      }
+    }
+    const said = trouble(phone);
+    if (said.length) throw new Error('the page reported trouble:\n' + said.join('\n'));
+  } finally {
+    headless.close();
+  }
 }
+
+const cases = {};
+for (let episode = 1; episode <= 8; ++episode) cases['episode' + episode] = on => playsToTheEnd(on, episode);
+await runCase(cases);

@@ -25,13 +25,33 @@ def write_if_changed(file: Path, data: bytes) -> None:
     file.write_bytes(data)
 
 
-def link(name: str, target: Path) -> None:
-    where = site / name
-    if where.is_symlink() and os.readlink(where) == str(target):
-        return
-    if where.is_symlink() or where.exists():
-        where.unlink()
-    where.symlink_to(target)
+def mirror(name: str, source: Path, suffixes: tuple[str, ...] | None = None) -> None:
+    """Gives the site a folder of its own copies of a folder's files, so that any static host can serve it:
+    hard links where the file system allows, else copies; only those with the suffixes, if given. Files that
+    the source no longer has go."""
+    folder = site / name
+    if folder.is_symlink():
+        folder.unlink()
+    wanted = {file.relative_to(source) for file in source.rglob("*")
+              if file.is_file() and (suffixes is None or file.suffix in suffixes)}
+    for relative in sorted(wanted):
+        original, copy = source / relative, folder / relative
+        if copy.exists() and os.path.samestat(copy.stat(), original.stat()):
+            continue
+        if copy.exists() and copy.read_bytes() == original.read_bytes():
+            continue
+        copy.parent.mkdir(parents=True, exist_ok=True)
+        copy.unlink(missing_ok=True)
+        try:
+            os.link(original, copy)
+        except OSError:
+            shutil.copy2(original, copy)
+    if folder.exists():
+        for file in sorted(folder.rglob("*"), reverse=True):
+            if file.is_file() and file.relative_to(folder) not in wanted:
+                file.unlink()
+            elif file.is_dir() and not any(file.iterdir()):
+                file.rmdir()
 
 
 def bundle_of(folder: str) -> str:
@@ -66,10 +86,10 @@ for part in ("tarsel.js", "tarsel.wasm"):
 index["code"] = code
 write_if_changed(site / "art" / "index.json", json.dumps(index, separators=(",", ":")).encode())
 
-link("packs", art)
-link("sounds", assets / "sounds")
-link("fonts", assets / "fonts")
-link("pages", assets / "pages")
+mirror("packs", art, (".pictures",))
+mirror("sounds", assets / "sounds", (".flac",))
+mirror("fonts", assets / "fonts", (".ttf",))
+mirror("pages", assets / "pages")
 
 for source in ("page.js", "page.css", "manifest.webmanifest"):
     write_if_changed(site / source, (page / source).read_bytes())

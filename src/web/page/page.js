@@ -651,7 +651,8 @@ const tarselPage = (() => {
   /// A room's art comes when its episode is chosen, under the loading animation.
   function fetchRoom(number) {
     const name = 'room' + number;
-    fetchBundle(name).catch(error => fail(error.message));
+    // A room chosen again has its bundle in place already.
+    Promise.resolve(fetchBundle(name)).catch(error => fail(error.message));
     const files = Object.keys(index.packs).filter(pack => pack.startsWith(name + '/'));
     fetchInTurn(files);
     // Only the room in play is kept at hand; the browser's cache has the others.
