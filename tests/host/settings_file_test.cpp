@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "host/files/assets.h"
 #include "scratch_folder.h"
 
 namespace tarsel {
@@ -11,6 +12,17 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
+
+TEST(SettingsFile, EveryDefaultLinkOpensAPageThatTheBuildMade) {
+    const auto pages = Assets::find().pages();
+    const Settings defaults = defaultSettings(pages);
+    std::vector<std::string> links{defaults.moreGamesLink, defaults.privacyLink};
+    links.insert(links.end(), defaults.my_VIDEO_ID.begin(), defaults.my_VIDEO_ID.end());
+    for (const std::string& link : links) {
+        const auto name = link.substr(link.rfind('/') + 1);
+        EXPECT_TRUE(std::filesystem::is_regular_file(pages / name)) << link;
+    }
+}
 
 TEST(SettingsFile, ChangesOnlyWhatItNames) {
     const Settings defaults = defaultSettings("/opt/my games/é#1");
