@@ -121,6 +121,8 @@ void addDoorLock(Library& library) {
                 Skip{.at = 3, .when = flag::boltDrawn, .to = 4},
                 Skip{.at = 4, .when = flag::lampsLit, .to = 5}, Rest{.at = 5});
 
+    // The lock plate as the room shows it on the door: the key turned, the bolt drawn, the lamps lit.
+    library.add("DoorLockView", FlagView{{flag::ironKeyTurned, flag::boltDrawn, flag::lampsLit}});
     library.add("Symbol299_218", Ending{.startsWhen = flag::doorUnlocked});
     library.add("Symbol567_244", Ending{.startsWhen = flag::doorUnlocked});
 }

@@ -57,6 +57,7 @@ void addClock(Library& library) {
                 Target{.at = "b5", .hint = page::scissors, .done = flag::stringCut, .result = "b7"},
                 Animation{.from = "b6", .to = "b7", .first = flag::stringCut},
                 PartPickup{.at = "b7", .parts = {part::switchOnCuckoo}, .then = finish(hotspot::clock)});
+    library.add("CuckooSwitchView", FlagView{{flag::cuckooOut, flag::stringCut, part::switchOnCuckoo}});
 }
 
 void addNiche(Library& library) {
@@ -64,6 +65,8 @@ void addNiche(Library& library) {
     library.add("Symbol14copy_214", Pickup{.item = item::scissors, .then = finishWhenBare},
                 PartPickup{.parts = {part::leadInNiche}, .then = finishWhenBare});
     library.add("Symbol59copy_213", FlagView{{flag::clockWound}});
+    library.add("NicheScissorsView", FlagView{{item::scissors}});
+    library.add("NicheLeadView", FlagView{{part::leadInNiche}});
 }
 
 /// The switchboard: three switches, then an inner door with a lead hung across it, then four leads. With
@@ -82,6 +85,7 @@ void addSwitchboard(Library& library) {
                 PartPickup{.parts = {part::leadOnSwitchboard},
                            .afterwards = when(allOf(flag::firstSwitchIn, 3), sendParent("b3"))});
     library.add("SwitchboardDoorView", FlagView{{flag::switchesIn && part::leadOnSwitchboard}});
+    library.add("SwitchboardLeadView", FlagView{{flag::switchesIn, part::leadOnSwitchboard}});
     library.add("Symbol76_304", Skip{.when = flag::leadsIn, .to = 2}, switches(1), Rest{.at = 2});
 }
 
@@ -99,7 +103,7 @@ void addCabinet(Library& library) {
                 Animation{.from = "b4", .to = "b5", .first = flag::strongboxOpen},
                 Pickup{.at = "b5", .item = item::ironKey, .then = finish(hotspot::cabinet)});
     library.add("Symbol156_289", FlagView{{flag::cogFitted}});
-    library.add("Symbol153_286", FlagView{{flag::strongboxOpen}});
+    library.add("Symbol153_286", FlagView{{flag::strongboxOpen, item::ironKey}});
 }
 
 /// The great door and its surround: the painting, the umbrella stand, the pneumatic post's sender and
@@ -113,6 +117,7 @@ void addGreatDoor(Library& library) {
 
     library.add("Symbol37_240", Rest{.at = 2, .then = flag::paintingSeen});
     library.add("Symbol16copy2_232", Pickup{.item = item::windingKey, .then = finish(inner::umbrellaStand)});
+    library.add("UmbrellaKeyView", FlagView{{item::windingKey}});
 
     library.add("Symbol16copy4_236",
                 Target{.at = "b1", .hint = page::lever, .done = flag::leverFitted, .result = "b2"},
@@ -127,7 +132,8 @@ void addGreatDoor(Library& library) {
         Door{.at = "b2", .opened = flag::flapOpen, .opensTo = "b3"},
         Skip{.at = "b3", .when = flag::capsuleSent, .to = "b4"},
         Pickup{.at = "b4", .item = item::cog, .then = finish(inner::letterBox)});
-    library.add("Symbol152_226", FlagView{{flag::flapOpen}});
+    library.add("Symbol152_226",
+                FlagView{{flag::letterBoxUnlocked, flag::flapOpen, flag::capsuleSent, item::cog}});
 }
 
 /// The laboratory's door and the tower's, which open from the rooms beyond with items of theirs.

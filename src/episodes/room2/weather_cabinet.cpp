@@ -64,6 +64,8 @@ void addWeatherCabinet(Library& library) {
                 Pickup{.at = "b2", .item = item::lever, .then = finishWhenBare},
                 Pickup{.at = "b2", .item = item::envelopeKey, .then = finishWhenBare});
     library.add("Symbol88_198", FlagView{{flag::tilesSolved}});
+    library.add("DrawerLeverView", FlagView{{item::lever}});
+    library.add("DrawerKeyView", FlagView{{item::envelopeKey}});
 }
 
 }  // namespace tarsel::room2

@@ -56,6 +56,10 @@ void addPartsChest(Library& library) {
     library.add("Symbol371_341", FlagView{{flag::starFitted}});
     library.add("Symbol190_339", FlagView{{flag::ringDrawerOpen}});
     library.add("Symbol370_340", FlagView{{flag::lampDrawerOpen}});
+    library.add("ChestKeyView", FlagView{{item::padlockKey}});
+    library.add("ChestMalletView", FlagView{{item::mallet}});
+    library.add("ChestCuttersView", FlagView{{item::wireCutters}});
+    library.add("ChestTinView", FlagView{{item::wiredTin}});
 }
 
 /// The vice bench: the drawer's dial gives the hour hand, and the vice, once it has its bar, the scroll.
@@ -115,6 +119,7 @@ void addCuckooAndMusicBox(Library& library) {
                                    .opensTo = "b2"}},
                 Pickup{.at = "b2", .item = item::screwdriver, .then = finish(hotspot::toolSafe)});
     library.add("Symbol436_273", FlagView{{flag::safeOpen}});
+    library.add("SafeScrewdriverView", FlagView{{item::screwdriver}});
 }
 
 /// The shutter handle bares the case's dial, whose clue is in the pocket watch's lid.
@@ -189,13 +194,25 @@ void addRoomViews(Library& library) {
     for (int k = 1; k <= switchCount; ++k) {
         library.add("SwitchView" + std::to_string(k), FlagView{{flag::firstSwitchOn + (k - 1)}});
     }
-    library.add("RegulatorView", FlagView{{item::backPlate, flag::plateFitted}});
-    library.add("CuckooView", FlagView{{flag::hourHandOn, flag::minuteHandOn}});
+    library.add("RegulatorView",
+                FlagView{{flag::backUnscrewed, item::backPlate, flag::cogFitted, flag::plateFitted,
+                          flag::screwsIn, flag::movementRuns, flag::studsOff, flag::hatchOpen}});
+    library.add("RegulatorWatchView", FlagView{{item::pocketWatch}});
+    library.add("RegulatorHandleView", FlagView{{item::shutterHandle}});
+    library.add("HatchBolt1View", FlagView{{part::firstBolt}});
+    library.add("HatchBolt2View", FlagView{{part::secondBolt}});
+    library.add("CuckooView",
+                FlagView{{flag::hourHandOn, flag::minuteHandOn, flag::cuckooDoorOpen, item::pinnedCylinder}});
     library.add("ShutterView", FlagView{{flag::handleFitted, flag::shutterDialSolved}});
     library.add("MusicBoxView", FlagView{{flag::tunePlayed}});
-    library.add("ViceView", FlagView{{flag::viceClosed}});
+    library.add("ViceView", FlagView{{flag::viceClosed, item::scroll}});
+    library.add("ViceDrawerView", FlagView{{flag::viceDrawerOpen, item::hourHand}});
     library.add("CrateView", FlagView{{flag::crateOpen}});
+    library.add("CrateSpanner1View", FlagView{{part::firstSpanner}});
+    library.add("CrateSpanner2View", FlagView{{part::secondSpanner}});
     library.add("TrayView", FlagView{{flag::mouldCracked}});
+    library.add("TrayCogView", FlagView{{item::cog}});
+    library.add("InkView", FlagView{{item::inkBottle}});
 }
 
 }  // namespace

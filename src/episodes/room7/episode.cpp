@@ -34,6 +34,7 @@ void addLocker(Library& library) {
                 Animation{.from = "b4", .to = "b5", .first = flag::chainCut},
                 Pickup{.at = "b5", .item = item::slide, .then = finishWhenBare});
     library.add("Symbol542_324", Pickup{.item = item::spanner, .then = finishWhenBare});
+    library.add("SpannerHookView", FlagView{{item::spanner}});
     library.add("Symbol2_319", FlagView{{flag::lockerOpen, flag::chainCut}},
                 Rest{.at = 3, .then = show("object65", !item::slide)});
 }
@@ -159,6 +160,7 @@ void addGarageDoor(Library& library) {
 
 /// What has been done shows in the room view too.
 void addRoomViews(Library& library) {
+    library.add("RaceCabinetView", FlagView{{flag::lampsSolved, flag::raceWon}});
     library.add("DrawerInRoom", FlagView{{flag::raceWon}},
                 Rest{.at = 2, .then = show("handle", !item::bootHandle)});
     library.add(
@@ -168,6 +170,7 @@ void addRoomViews(Library& library) {
                       show("rightShut", !Condition{flag::rightDoorOpen}), show("key", !item::padlockKey)}});
     library.add("LadderInRoom", FlagView{{finished(hotspot::ladder)}});
     library.add("ChestInRoom", FlagView{{flag::nutsOff}});
+    library.add("LoftCuttersView", FlagView{{item::boltCutters}});
     library.add("FuseBoxInRoom", FlagView{{flag::lightOn}});
     library.add("CarInRoom", FlagView{{flag::handleFitted}});
     library.add("ProjectorInRoom", FlagView{{flag::slideIn}},

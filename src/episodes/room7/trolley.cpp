@@ -70,7 +70,7 @@ void addTrolley(Library& library) {
                 Rest{.at = "b7"});
     library.add("Symbol353_299", pageTurn("b4"));
     library.add("Symbol353copy2_302", pageTurn("b6"));
-    library.add("Symbol356_295", FlagView{{flag::wheelsOiled, flag::trolleyPushed}});
+    library.add("Symbol356_295", FlagView{{flag::wheelsOiled, flag::trolleyPushed, flag::hatchOpen}});
 }
 
 }  // namespace tarsel::room7

@@ -18,6 +18,8 @@ void addInstrumentCase(Library& library) {
         Rest{.at = "b2", .then = flag::starCardSeen},
         PartPickup{.at = "b2", .parts = {needle::inCaseLeft, needle::inCaseRight}, .then = retireWhenSpent});
     library.add("Symbol502_212", FlagView{{flag::latchesOpen}});
+    library.add("CaseNeedleLeftView", FlagView{{needle::inCaseLeft}});
+    library.add("CaseNeedleRightView", FlagView{{needle::inCaseRight}});
 }
 
 void addCoatAndSteps(Library& library) {
@@ -62,6 +64,8 @@ void addGlobe(Library& library) {
                 Animation{.first = flag::globeOpen},
                 PartPickup{.at = "b3", .parts = {planet::inGlobe, needle::inGlobe}, .then = finishWhenBare});
     library.add("Symbol514_260", FlagView{{flag::globeOpen}});
+    library.add("GlobePlanetView", FlagView{{planet::inGlobe}});
+    library.add("GlobeNeedleView", FlagView{{needle::inGlobe}});
 }
 
 /// The star bulb lights the beacon's ring of seven lamps, which are lit in the order of the star card.
@@ -134,6 +138,9 @@ void addCabinet(Library& library) {
     library.add("Symbol35copy5_227", FlagView{{flag::firstNeedleFitted + 1}});
     library.add("Symbol37copy6_229", FlagView{{flag::firstNeedleFitted + 2}});
     library.add("Symbol36copy4_228", FlagView{{flag::firstNeedleFitted + 3}});
+    // What the room shows behind the glass and the grille, up to each medallion taken from its hollow.
+    library.add("DiscsInRoom", FlagView{{flag::discsJoined, medallion::behindDiscs}});
+    library.add("CompassesInRoom", FlagView{{flag::compassesSet, medallion::behindCompasses}});
 }
 
 /// Behind the brass cover, three wheels of moons; set, the roof door opens on the beam and he comes home.

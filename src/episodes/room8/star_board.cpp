@@ -85,6 +85,7 @@ void addWallCase(Library& library) {
                 Pickup{.at = "b3", .item = item::bulb, .then = finish(hotspot::wallCase)},
                 Rest{.at = "end", .then = stopAt("b2")});
     library.add("Symbol533_266", FlagView{{flag::medallionsSet, flag::boardSolved}});
+    library.add("WallBulbView", FlagView{{item::bulb}});
 }
 
 }  // namespace tarsel::room8

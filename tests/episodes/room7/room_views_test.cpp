@@ -1,0 +1,75 @@
+// The cellar garage's room view follows what the player does in the close-ups, also off the route's order,
+// and a continued game shows the same.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "episodes/room7/episode.h"
+#include "support/game.h"
+
+namespace tarsel::room7 {
+namespace {
+
+struct Stage {
+    const char* play;  ///< From the room, back to the room.
+    const char* shows;
+};
+
+class RoomViews : public testing::Test {
+protected:
+    void SetUp() override { game.run("new 7"); }
+
+    /// Plays each stage and checks the room view after it, then after a save, a restart and a continue.
+    void follow(const std::vector<Stage>& stages) {
+        for (const Stage& stage : stages) {
+            game.run(std::string{"room; "} + stage.play + "; room");
+            EXPECT_TRUE(game.holds(stage.shows)) << "after: " << stage.play;
+            game.run("key; restart; continue 7; room");
+            EXPECT_TRUE(game.holds(stage.shows)) << "after a continue, after: " << stage.play;
+        }
+    }
+
+    Game game{{episode()}};
+};
+
+TEST_F(RoomViews, TheLockerShowsTheSpannerOnItsHookAndTheTinChainedThenOpen) {
+    game.playRoute(Room{7}, 1);
+    follow({
+        {"tap mv56; select 64; tap mv56.dd.mc; tap mv56.dd.door",
+         "at <Symbol2_319> 2 and at <SpannerHookView> 1"},
+        {"tap mv56; tap object96", "at <Symbol2_319> 2 and at <SpannerHookView> 2"},
+    });
+    game.playRoute(Room{7}, 12);
+    follow({{"tap mv56; select 97; tap mv56.dd.mc", "at <Symbol2_319> 3"}});
+}
+
+TEST_F(RoomViews, TheRacingCabinetShowsItsSecondDoorThenTheCup) {
+    game.playRoute(Room{7}, 4);
+    follow({{"tap mv57; tap mv57.dd.door; tap mv57.dd.c1; tap mv57.dd.c10; tap mv57.dd.c8; tap mv57.dd.c5",
+             "at <RaceCabinetView> 2 and at <DrawerInRoom> 1"}});
+    game.playRoute(Room{7}, 6);
+    follow({{"room", "at <RaceCabinetView> 3 and at <DrawerInRoom> 2"}});
+}
+
+TEST_F(RoomViews, ThePitsHatchShowsTheDrawingOnceOpened) {
+    game.playRoute(Room{7}, 3);
+    follow({
+        {"tap mv60; select 60; tap mv60.dd.mc; tap toRails.RBtn; drag DragMc 60 -13", "at <Symbol356_295> 3"},
+        {"tap mv60; tap mv60.dd.door", "at <Symbol356_295> 4"},
+    });
+}
+
+TEST_F(RoomViews, TheLoftChestStandsOpenOnTheCuttersUntilTheyAreTaken) {
+    game.playRoute(Room{7}, 11);
+    follow({
+        {"tap mv97; select 96; tap mv97.mc1; select 96; tap mv97.mc2; select 96; tap mv97.mc3; select 96; "
+         "tap mv97.mc4",
+         "at <ChestInRoom> 2 and at <LoftCuttersView> 1"},
+        {"tap mv97; tap object97", "at <LoftCuttersView> 2"},
+    });
+}
+
+}  // namespace
+}  // namespace tarsel::room7

@@ -1,0 +1,89 @@
+// The observatory's room view follows what the player does in the close-ups, also off the route's order,
+// and a continued game shows the same.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "episodes/room8/episode.h"
+#include "support/game.h"
+
+namespace tarsel::room8 {
+namespace {
+
+struct Stage {
+    const char* play;  ///< From the room, back to the room.
+    const char* shows;
+};
+
+class RoomViews : public testing::Test {
+protected:
+    void SetUp() override { game.run("new 8"); }
+
+    /// Plays each stage and checks the room view after it, then after a save, a restart and a continue.
+    void follow(const std::vector<Stage>& stages) {
+        for (const Stage& stage : stages) {
+            game.run(std::string{"room; "} + stage.play + "; room");
+            EXPECT_TRUE(game.holds(stage.shows)) << "after: " << stage.play;
+            game.run("key; restart; continue 8; room");
+            EXPECT_TRUE(game.holds(stage.shows)) << "after a continue, after: " << stage.play;
+        }
+    }
+
+    Game game{{episode()}};
+};
+
+TEST_F(RoomViews, TheInstrumentCaseShowsEachNeedleUntilItIsTaken) {
+    follow({
+        {"tap mv82; tap mv82.c1; tap mv82.c2; tap mv82.c3",
+         "at <Symbol502_212> 2 and at <CaseNeedleLeftView> 1 and at <CaseNeedleRightView> 1"},
+        // The right one can go first: the left stays in the tray.
+        {"tap mv82; tap arrow2Num", "at <CaseNeedleLeftView> 1 and at <CaseNeedleRightView> 2"},
+        {"tap mv82; tap arrow1Num", "at <CaseNeedleLeftView> 2 and at <CaseNeedleRightView> 2"},
+    });
+}
+
+TEST_F(RoomViews, TheCabinetShowsItsJoinedDiscsAndItsCompassesAndEachMedallionUntilTaken) {
+    game.playRoute(Room{8}, 5);
+    follow({
+        {"tap mv85; tap mc26; tap mc26.c1 x3; tap mc26.c2 x4; tap mc26.c3 x5; tap mc26.c4 x6; tap mc26.c6 "
+         "x5; "
+         "tap mc26.c7 x3; tap mc26.c8 x4; tap mc26.c9 x5",
+         "at <DiscsInRoom> 2 and at <CompassesInRoom> 1"},
+        {"tap mv85; tap picon1Num", "at <DiscsInRoom> 3"},
+    });
+    game.playRoute(Room{8}, 12);
+    follow({
+        {"tap mv85; tap mc27; select 87; tap mc27.mc",
+         "at <Symbol34copy6_226> 2 and at <Symbol35copy5_227> 1 and at <CompassesInRoom> 1"},
+        {"tap mv85; tap mc27; select 87; tap mc27.mc; select 87; tap mc27.mc; select 87; tap mc27.mc; "
+         "tap mc27.c1 x3; tap mc27.c2 x1; tap mc27.c3 x5; tap mc27.c4 x7",
+         "at <CompassesInRoom> 2"},
+        {"tap mv85; tap picon2Num", "at <CompassesInRoom> 3"},
+    });
+}
+
+TEST_F(RoomViews, TheGlobeStandsOpenOnItsPlanetAndNeedleUntilTheyAreTaken) {
+    game.playRoute(Room{8}, 9);
+    follow({
+        {"tap mv86; select 95; tap mv86.mc",
+         "at <Symbol514_260> 2 and at <GlobePlanetView> 1 and at <GlobeNeedleView> 1"},
+        {"tap mv86; tap arrow4Num", "at <GlobePlanetView> 1 and at <GlobeNeedleView> 2"},
+        {"tap mv86; tap round3Num", "at <GlobePlanetView> 2 and at <GlobeNeedleView> 2"},
+    });
+}
+
+TEST_F(RoomViews, TheWallCaseShowsTheBulbInItsHollowUntilItIsTaken) {
+    game.playRoute(Room{8}, 13);
+    follow({
+        {"tap mv93; tap mv93.door; select 89; tap mv93.mc; select 89; tap mv93.mc; tap arr2 x5; tap arr3 x2; "
+         "tap arr4; tap arr2; tap arr4; tap arr1; tap arr4; tap arr2 x2; tap arr3 x3; tap arr1; tap arr3; "
+         "tap arr2; tap arr1; tap arr3; tap arr4 x3",
+         "at <Symbol533_266> 3 and at <WallBulbView> 1"},
+        {"tap mv93; tap object93", "at <WallBulbView> 2"},
+    });
+}
+
+}  // namespace
+}  // namespace tarsel::room8
