@@ -151,11 +151,34 @@ const tarselPage = (() => {
     return packs.get(file);
   }
 
+  /// A large picture is baked as bands of rows, each a WebP image of its own, one after another from the top
+  /// down; the browser decodes them side by side, and they are laid together again.
+  async function decodeBands(bytes) {
+    const bands = [];
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    for (let at = 0; at + 8 <= bytes.byteLength;) {
+      const size = 8 + view.getUint32(at + 4, true) + (view.getUint32(at + 4, true) & 1);
+      bands.push(bytes.subarray(at, at + size));
+      at += size;
+    }
+    const decoded = await Promise.all(bands.map(band => createImageBitmap(new Blob([band], {type: 'image/webp'}))));
+    if (decoded.length === 1) return decoded[0];
+    const height = decoded.reduce((sum, band) => sum + band.height, 0);
+    const whole = new OffscreenCanvas(decoded[0].width, height);
+    const context = whole.getContext('2d');
+    let top = 0;
+    for (const band of decoded) {
+      context.drawImage(band, 0, top);
+      top += band.height;
+      band.close();
+    }
+    return whole.transferToImageBitmap();
+  }
+
   function decode(picture) {
     if (!picture.coming) {
       picture.coming = fetchPack(picture.file)
-                           .then(bytes => createImageBitmap(new Blob(
-                                     [new Uint8Array(bytes, picture.offset, picture.size)], {type: 'image/webp'})))
+                           .then(bytes => decodeBands(new Uint8Array(bytes, picture.offset, picture.size)))
                            .then(bitmap => {
                              picture.bitmap = bitmap;
                              decodedBytes += bitmap.width * bitmap.height * 4;
