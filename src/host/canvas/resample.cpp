@@ -2,19 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <vector>
 
+#include "host/canvas/workers.h"
+
 namespace tarsel {
+
+/// For each target pixel along one axis, the run of source pixels that it averages.
+struct Filter {
+    int taps = 0;
+    std::vector<int> first;
+    std::vector<std::uint16_t> weights;  ///< `taps` for each target pixel.
+};
+
 namespace {
 
 /// Weights are in 256ths, so that a weighted sum of channels fits in 16 bits.
 constexpr int wholeWeight = 256;
 /// Interpolating between four neighbours looks jagged once a pixel spans more of the source than this.
 constexpr double densestForTurning = 1.6;
-/// A stretch of more pixels than this shares its rows among cores, up to `mostBands` of them.
-constexpr std::size_t pixelsForOneCore = 1 << 18;
-constexpr std::size_t mostBands = 3;
+/// A stretch of more pixels than this is made in parts of rows, which several cores share.
+constexpr std::size_t pixelsForOnePart = 1 << 17;
 
 /// A pixel with 16 bits for each channel: one multiplication weighs all four.
 using Wide = std::uint64_t;
@@ -33,13 +41,6 @@ Wide settle(Wide sum) {
 Pixel narrow(Wide wide) {
     return static_cast<Pixel>(wide | wide >> 24);
 }
-
-/// For each target pixel along one axis, the run of source pixels that it averages.
-struct Filter {
-    int taps = 0;
-    std::vector<int> first;
-    std::vector<std::uint16_t> weights;  ///< `taps` for each target pixel.
-};
 
 /// Source pixel `s` begins at `offset + scale * s`. Each target pixel takes the mean of the source under it,
 /// over at least one source pixel, which is plain interpolation where the source is enlarged.
@@ -113,17 +114,7 @@ Image stretch(const Image& source, const Matrix& map, const Area& area, bool har
     const Filter across = makeFilter(map.a, map.e, source.area().w, area.x, area.w, hardEdges);
     const Filter down = makeFilter(map.d, map.f, source.area().h, area.y, area.h, hardEdges);
     Image target(area);
-    // A backdrop is the last of a view's pictures to be ready, and is shared out in bands of rows.
-    const int bands =
-        static_cast<int>(std::clamp<std::size_t>(area.pixels() / pixelsForOneCore, 1, mostBands));
-    std::vector<std::future<void>> others;
-    for (int band = 1; band < bands; ++band) {
-        others.push_back(std::async(std::launch::async, [&, band] {
-            stretchRows(source, across, down, target, area.h * band / bands, area.h * (band + 1) / bands);
-        }));
-    }
-    stretchRows(source, across, down, target, 0, area.h / bands);
-    for (auto& other : others) other.get();
+    stretchRows(source, across, down, target, 0, area.h);
     return target;
 }
 
@@ -173,10 +164,39 @@ Image shrinkAndTurn(const Image& source, const Matrix& map, const Area& area) {
 
 }  // namespace
 
-Image resample(const Original& original, const Matrix& toPixels, const Area& area) {
+Resampling::Resampling(const Original& original, const Matrix& toPixels, const Area& area)
+    : original_(original), area_(area) {
     const auto& [image, box, opaque] = original;
-    const Matrix map = toPixels * Matrix{box.w / image.area().w, 0, 0, box.h / image.area().h, box.x, box.y};
-    return upright(map) ? stretch(image, map, area, opaque) : shrinkAndTurn(image, map, area);
+    map_ = toPixels * Matrix{box.w / image.area().w, 0, 0, box.h / image.area().h, box.x, box.y};
+    if (!upright(map_)) return;
+    across_ = std::make_unique<Filter>(makeFilter(map_.a, map_.e, image.area().w, area.x, area.w, opaque));
+    down_ = std::make_unique<Filter>(makeFilter(map_.d, map_.f, image.area().h, area.y, area.h, opaque));
+    target_ = Image(area);
+    parts_ = std::clamp<std::size_t>(area.pixels() / pixelsForOnePart, 1, area.h);
+}
+
+Resampling::Resampling(Resampling&&) noexcept = default;
+Resampling::~Resampling() = default;
+
+std::pair<int, int> Resampling::sourceRows() const {
+    if (!down_) return {0, original_.image.area().h};
+    const auto [first, last] = std::ranges::minmax(down_->first);
+    return {first, last + down_->taps};
+}
+
+void Resampling::make(std::size_t part) {
+    if (!down_) {
+        target_ = shrinkAndTurn(original_.image, map_, area_);
+        return;
+    }
+    const auto row = [this](std::size_t k) { return static_cast<int>(area_.h * k / parts_); };
+    stretchRows(original_.image, *across_, *down_, target_, row(part), row(part + 1));
+}
+
+Image resample(const Original& original, const Matrix& toPixels, const Area& area) {
+    Resampling resampling(original, toPixels, area);
+    pictureWorkers().share(resampling.parts(), [&resampling](std::size_t part) { resampling.make(part); });
+    return std::move(resampling).take();
 }
 
 }  // namespace tarsel

@@ -1,22 +1,17 @@
 #include "host/canvas/sprites.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <future>
-#include <mutex>
-#include <thread>
+#include <span>
 
 #include "host/canvas/halo.h"
 #include "host/canvas/webp.h"
+#include "host/canvas/workers.h"
 
 namespace tarsel {
 namespace {
 
-/// More workers would hold more decoded pictures at once, and save little time.
-constexpr std::size_t mostWorkers = 3;
-/// Pictures are decoded side by side only while together they take no more than this.
+/// Pictures are decoded together only while together they take no more than this, unless one is larger.
 constexpr std::size_t mostDecodingBytes = 16 << 20;
 /// The art is baked at twice the stage's size.
 constexpr double bakedPixelsPerUnit = 2;
@@ -29,7 +24,9 @@ struct Order {
     std::vector<const Sprite*> sprites;
     const Original* cached = nullptr;
     bool keepDecoded = false;
+    std::optional<Webp> webp;
     Original decoded;
+    std::vector<Resampling> resamplings;
     std::vector<Image> images;
 
     /// About what the decoded picture takes.
@@ -38,64 +35,64 @@ struct Order {
         const double pixels = picture->box.w * picture->box.h * bakedPixelsPerUnit * bakedPixelsPerUnit;
         return static_cast<std::size_t>(pixels) * sizeof(Pixel);
     }
-
-    void fulfil() {
-        if (!cached) decoded = decode(*picture);
-        for (const Sprite* sprite : sprites) {
-            images.push_back(resample(cached ? *cached : decoded, sprite->toPixels, sprite->area));
-        }
-        if (!keepDecoded) decoded = {};
-    }
 };
 
-/// Keeps the workers from decoding more than `mostDecodingBytes` at once, unless one picture is larger.
-class DecodingRoom {
-public:
-    class Place {
-    public:
-        Place(DecodingRoom& room, std::size_t bytes) : room_(room), bytes_(bytes) {
-            std::unique_lock lock(room_.mutex_);
-            room_.left_.wait(
-                lock, [this] { return room_.used_ == 0 || room_.used_ + bytes_ <= mostDecodingBytes; });
-            room_.used_ += bytes_;
-        }
-        Place(const Place&) = delete;
-        Place& operator=(const Place&) = delete;
-        ~Place() {
-            {
-                const std::lock_guard lock(room_.mutex_);
-                room_.used_ -= bytes_;
-            }
-            room_.left_.notify_all();
-        }
-
-    private:
-        DecodingRoom& room_;
-        std::size_t bytes_;
-    };
-
-private:
-    std::mutex mutex_;
-    std::condition_variable left_;
-    std::size_t used_ = 0;
+/// A band of a picture to decode.
+struct BandOrder {
+    Order* order;
+    std::size_t band;
 };
 
-void fulfil(std::vector<Order>& orders) {
-    std::ranges::sort(orders, std::greater{}, [](const Order& order) { return order.picture->size; });
-    std::atomic<std::size_t> next = 0;
-    DecodingRoom room;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < orders.size(); i = next++) {
-            const DecodingRoom::Place place(room, orders[i].decodingBytes());
-            orders[i].fulfil();
+/// A part of a sprite to make.
+struct PartOrder {
+    Resampling* resampling;
+    std::size_t part;
+};
+
+/// Reads and decodes the pictures, then makes their sprites, each step shared among the workers. Of a large
+/// picture, only the bands that its sprites show are decoded.
+void fulfil(std::span<Order> orders) {
+    Workers& workers = pictureWorkers();
+    workers.share(orders.size(), [&orders](std::size_t k) {
+        Order& order = orders[k];
+        if (order.cached) return;
+        order.webp.emplace(*order.picture);
+        order.decoded = order.webp->blank();
+    });
+
+    std::vector<BandOrder> bands;
+    std::vector<PartOrder> parts;
+    for (Order& order : orders) {
+        const Original& source = order.cached ? *order.cached : order.decoded;
+        int top = order.keepDecoded ? 0 : source.image.area().h;
+        int bottom = order.keepDecoded ? source.image.area().h : 0;
+        order.resamplings.reserve(order.sprites.size());
+        for (const Sprite* sprite : order.sprites) {
+            const Resampling& resampling =
+                order.resamplings.emplace_back(source, sprite->toPixels, sprite->area);
+            top = std::min(top, resampling.sourceRows().first);
+            bottom = std::max(bottom, resampling.sourceRows().second);
         }
-    };
-    std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min(orders.size(), mostWorkers)) {
-        others.push_back(std::async(std::launch::async, work));
+        for (std::size_t band = 0; order.webp && band < order.webp->bands(); ++band) {
+            if (order.webp->bottom(band) > top && order.webp->top(band) < bottom)
+                bands.push_back({&order, band});
+        }
+        for (Resampling& resampling : order.resamplings) {
+            for (std::size_t part = 0; part < resampling.parts(); ++part)
+                parts.push_back({&resampling, part});
+        }
     }
-    work();
-    for (auto& other : others) other.get();
+    workers.share(bands.size(), [&bands](std::size_t k) {
+        bands[k].order->webp->decode(bands[k].band, bands[k].order->decoded);
+    });
+    workers.share(parts.size(), [&parts](std::size_t k) { parts[k].resampling->make(parts[k].part); });
+
+    for (Order& order : orders) {
+        for (Resampling& resampling : order.resamplings) order.images.push_back(std::move(resampling).take());
+        order.resamplings.clear();
+        order.webp.reset();
+        if (!order.keepDecoded) order.decoded = {};
+    }
 }
 
 }  // namespace
@@ -186,7 +183,18 @@ void Sprites::makePictures(const std::vector<const Sprite*>& sprites) {
         const auto shown = [sprite](const Entry& entry) { return entry.sprite.what == sprite->what; };
         orders.push_back({picture, {sprite}, cached, !cached && std::ranges::any_of(entries_, shown)});
     }
-    fulfil(orders);
+    // The largest first, each batch as many as fit in the room for decoding, so that several large pictures
+    // are not all held at once.
+    std::ranges::sort(orders, std::greater{}, &Order::decodingBytes);
+    for (auto batch = orders.begin(); batch != orders.end();) {
+        auto end = std::next(batch);
+        for (std::size_t bytes = batch->decodingBytes();
+             end != orders.end() && bytes + end->decodingBytes() <= mostDecodingBytes; ++end) {
+            bytes += end->decodingBytes();
+        }
+        fulfil({batch, end});
+        batch = end;
+    }
     for (Order& order : orders) {
         if (order.keepDecoded) keep({order.picture}, std::move(order.decoded));
         for (std::size_t i = 0; i < order.sprites.size(); ++i)
