@@ -87,7 +87,13 @@ Symbol readSymbol(const json& entry, const Symbols& earlier, const fs::path& ima
     return symbol;
 }
 
-std::shared_ptr<const Symbol> readFile(const fs::path& file) {
+/// All the symbols of a file, and its root among them.
+struct Read {
+    Symbols symbols;
+    std::shared_ptr<const Symbol> root;
+};
+
+Read readFile(const fs::path& file) {
     const fs::path images = fs::path{file}.replace_extension(".pictures");
     std::ifstream stream{file};
     if (!stream) throw ArtError(file.string() + " is missing");
@@ -99,7 +105,8 @@ std::shared_ptr<const Symbol> readFile(const fs::path& file) {
         Symbols symbols;
         for (const json& entry : baked.at("symbols"))
             symbols.push_back(std::make_shared<Symbol>(readSymbol(entry, symbols, images)));
-        return symbols.at(baked.at("root"));
+        std::shared_ptr<const Symbol> root = symbols.at(baked.at("root"));
+        return {std::move(symbols), std::move(root)};
     } catch (const ArtError&) {
         throw;
     } catch (const std::exception& fault) {
@@ -111,9 +118,30 @@ std::shared_ptr<const Symbol> readFile(const fs::path& file) {
 
 const Symbol& BakedArt::symbol(std::string_view name) {
     auto known = symbols_.find(name);
-    if (known == symbols_.end())
-        known = symbols_.emplace(name, readFile(folder_ / (std::string{name} + ".json"))).first;
-    return *known->second;
+    if (known == symbols_.end()) {
+        const fs::path file = folder_ / (std::string{name} + ".json");
+        auto [symbols, root] = readFile(file);
+        File read{std::move(root), std::move(symbols),
+                  fs::path{file}.replace_extension(".pictures").string()};
+        known = symbols_.emplace(name, std::move(read)).first;
+    }
+    return *known->second.root;
+}
+
+void BakedArt::forget(const std::unordered_set<const Symbol*>& shown) {
+    if (!forgetting) return;
+    std::vector<std::string> pictures;
+    std::vector<std::string> unshown;
+    for (const auto& [name, file] : symbols_) {
+        const auto isShown = [&shown](const auto& symbol) { return shown.contains(symbol.get()); };
+        if (std::none_of(file.symbols.begin(), file.symbols.end(), isShown)) {
+            pictures.push_back(file.pictures);
+            unshown.push_back(name);
+        }
+    }
+    if (unshown.empty()) return;
+    forgetting(pictures);
+    for (const std::string& name : unshown) symbols_.erase(name);
 }
 
 std::vector<std::string> BakedArt::names() const {

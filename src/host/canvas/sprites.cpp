@@ -143,6 +143,13 @@ void Sprites::trim(std::size_t budget, std::size_t kept) {
     }
 }
 
+void Sprites::forget(const std::vector<std::string>& pictureFiles) {
+    entries_.remove_if([&pictureFiles](const Entry& entry) {
+        const auto* picture = std::get_if<const Picture*>(&entry.sprite.what);
+        return picture && std::ranges::find(pictureFiles, (*picture)->file) != pictureFiles.end();
+    });
+}
+
 std::size_t Sprites::bytes() const {
     std::size_t sum = 0;
     for (const Entry& entry : entries_) sum += entry.pixels.image.bytes();
