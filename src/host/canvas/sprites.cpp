@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <span>
 
 #include "host/canvas/halo.h"
@@ -11,10 +14,8 @@
 namespace tarsel {
 namespace {
 
-/// Pictures are decoded together only while together they take no more than this, unless one is larger.
-constexpr std::size_t mostDecodingBytes = 16 << 20;
-/// The art is baked at twice the stage's size.
-constexpr double bakedPixelsPerUnit = 2;
+/// The bands that are decoded and not yet used up take no more than this, unless one is larger.
+constexpr std::size_t mostDecodedBytes = 6 << 20;
 /// A lookup walks the entries, so tiny sprites must not pile up without end.
 constexpr std::size_t mostEntries = 1024;
 
@@ -25,73 +26,181 @@ struct Order {
     const Original* cached = nullptr;
     bool keepDecoded = false;
     std::optional<Webp> webp;
-    Original decoded;
+    Rows rows;                 ///< Of the cached original, or of the bands as they are decoded.
+    std::vector<Image> bands;  ///< Each is let go once the parts that read it are made.
     std::vector<Resampling> resamplings;
-    std::vector<Image> images;
+    Original decoded;  ///< If it is kept.
+};
 
-    /// About what the decoded picture takes.
-    std::size_t decodingBytes() const {
-        if (cached) return 0;
-        const double pixels = picture->box.w * picture->box.h * bakedPixelsPerUnit * bakedPixelsPerUnit;
-        return static_cast<std::size_t>(pixels) * sizeof(Pixel);
+/// Shares out among the workers the bands of pictures to decode and the parts of sprites to make from them,
+/// each part as soon as the bands that it reads are there, and each band let go as soon as they are made.
+/// So a view of several large pictures is made without ever holding all of them whole.
+class Making {
+public:
+    explicit Making(std::span<Order> orders);
+    /// Takes on bands and parts until all are done. Each worker calls it.
+    void work();
+    void rethrow() const {
+        if (failure_) std::rethrow_exception(failure_);
     }
+
+private:
+    struct Band {
+        Order* order;
+        std::size_t index;
+        std::size_t bytes;
+        int readers = 0;  ///< The parts that are still to read it.
+        bool decoded = false;
+    };
+    struct Part {
+        Resampling* resampling;
+        std::size_t index;
+        std::vector<Band*> reads;
+        bool taken = false;
+    };
+
+    Part* readyPart();
+    void decode(Band& band);
+    void make(Part& part);
+
+    std::vector<Band> bands_;
+    std::vector<Part> parts_;
+    std::size_t nextBand_ = 0;  ///< Bands are begun in order, those of the largest pictures first.
+    std::size_t partsLeft_ = 0;
+    std::size_t held_ = 0;  ///< The bytes of the bands that are decoding or waiting for readers.
+    std::size_t running_ = 0;
+    std::exception_ptr failure_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
 };
 
-/// A band of a picture to decode.
-struct BandOrder {
-    Order* order;
-    std::size_t band;
-};
+Making::Making(std::span<Order> orders) {
+    for (Order& order : orders) {
+        if (!order.webp) continue;
+        for (std::size_t k = 0; k < order.webp->bands(); ++k) {
+            const auto rows = static_cast<std::size_t>(order.webp->bottom(k) - order.webp->top(k));
+            bands_.push_back({&order, k, rows * order.webp->width() * sizeof(Pixel)});
+        }
+    }
+    for (Band* band = bands_.data(); Order & order : orders) {
+        const std::size_t count = order.webp ? order.webp->bands() : 0;
+        const std::span<Band> own{band, count};
+        band += count;
+        for (Resampling& resampling : order.resamplings) {
+            for (std::size_t k = 0; k < resampling.parts(); ++k) {
+                const auto [top, bottom] = resampling.sourceRows(k);
+                Part& part = parts_.emplace_back(Part{&resampling, k});
+                for (Band& read : own) {
+                    if (order.webp->bottom(read.index) <= top || order.webp->top(read.index) >= bottom)
+                        continue;
+                    part.reads.push_back(&read);
+                    ++read.readers;
+                }
+            }
+        }
+        // The original that is kept needs every band.
+        if (order.keepDecoded)
+            for (Band& read : own) ++read.readers;
+    }
+    partsLeft_ = parts_.size();
+}
 
-/// A part of a sprite to make.
-struct PartOrder {
-    Resampling* resampling;
-    std::size_t part;
-};
+void Making::work() {
+    std::unique_lock lock(mutex_);
+    while (!failure_) {
+        // A band that none reads is not decoded.
+        while (nextBand_ < bands_.size() && bands_[nextBand_].readers == 0) ++nextBand_;
+        if (partsLeft_ == 0 && nextBand_ == bands_.size() && running_ == 0) break;
+        Part* part = readyPart();
+        Band* band = nextBand_ < bands_.size() ? &bands_[nextBand_] : nullptr;
+        // Beyond the room for bands, only if nothing else can go on.
+        if (band && held_ > 0 && held_ + band->bytes > mostDecodedBytes && (part || running_ > 0))
+            band = nullptr;
+        if (!part && !band) {
+            changed_.wait(lock);
+            continue;
+        }
+        ++running_;
+        if (part) {
+            part->taken = true;
+        } else {
+            ++nextBand_;
+            held_ += band->bytes;
+        }
+        lock.unlock();
+        try {
+            part ? make(*part) : decode(*band);
+        } catch (...) {
+            lock.lock();
+            failure_ = std::current_exception();
+            --running_;
+            changed_.notify_all();
+            return;
+        }
+        lock.lock();
+        --running_;
+        if (part) {
+            --partsLeft_;
+            for (Band* read : part->reads) {
+                if (--read->readers > 0) continue;
+                read->order->bands[read->index] = {};
+                held_ -= read->bytes;
+            }
+        } else {
+            band->decoded = true;
+        }
+        changed_.notify_all();
+    }
+    changed_.notify_all();
+}
 
-/// Reads and decodes the pictures, then makes their sprites, each step shared among the workers. Of a large
-/// picture, only the bands that its sprites show are decoded.
+Making::Part* Making::readyPart() {
+    for (Part& part : parts_) {
+        if (!part.taken && std::ranges::all_of(part.reads, &Band::decoded)) return &part;
+    }
+    return nullptr;
+}
+
+void Making::decode(Band& band) {
+    Order& order = *band.order;
+    Image& image = order.bands[band.index] = order.webp->decode(band.index);
+    order.rows.lay(order.webp->top(band.index), image);
+}
+
+void Making::make(Part& part) {
+    part.resampling->make(part.index);
+}
+
+/// Reads the pictures, then decodes and makes them with the workers.
 void fulfil(std::span<Order> orders) {
     Workers& workers = pictureWorkers();
     workers.share(orders.size(), [&orders](std::size_t k) {
         Order& order = orders[k];
-        if (order.cached) return;
+        if (order.cached) {
+            order.rows = Rows(order.cached->image);
+            return;
+        }
         order.webp.emplace(*order.picture);
-        order.decoded = order.webp->blank();
+        order.rows = Rows(order.webp->width(), order.webp->height());
+        order.bands.resize(order.webp->bands());
     });
-
-    std::vector<BandOrder> bands;
-    std::vector<PartOrder> parts;
     for (Order& order : orders) {
-        const Original& source = order.cached ? *order.cached : order.decoded;
-        int top = order.keepDecoded ? 0 : source.image.area().h;
-        int bottom = order.keepDecoded ? source.image.area().h : 0;
+        const Original* cached = order.cached;
+        const Rect& box = cached ? cached->box : order.picture->box;
+        const bool opaque = cached ? cached->opaque : order.picture->opaque;
         order.resamplings.reserve(order.sprites.size());
-        for (const Sprite* sprite : order.sprites) {
-            const Resampling& resampling =
-                order.resamplings.emplace_back(source, sprite->toPixels, sprite->area);
-            top = std::min(top, resampling.sourceRows().first);
-            bottom = std::max(bottom, resampling.sourceRows().second);
-        }
-        for (std::size_t band = 0; order.webp && band < order.webp->bands(); ++band) {
-            if (order.webp->bottom(band) > top && order.webp->top(band) < bottom)
-                bands.push_back({&order, band});
-        }
-        for (Resampling& resampling : order.resamplings) {
-            for (std::size_t part = 0; part < resampling.parts(); ++part)
-                parts.push_back({&resampling, part});
-        }
+        for (const Sprite* sprite : order.sprites)
+            order.resamplings.emplace_back(order.rows, box, opaque, sprite->toPixels, sprite->area);
     }
-    workers.share(bands.size(), [&bands](std::size_t k) {
-        bands[k].order->webp->decode(bands[k].band, bands[k].order->decoded);
-    });
-    workers.share(parts.size(), [&parts](std::size_t k) { parts[k].resampling->make(parts[k].part); });
-
+    Making making(orders);
+    workers.share(workers.threads(), [&making](std::size_t) { making.work(); });
+    making.rethrow();
     for (Order& order : orders) {
-        for (Resampling& resampling : order.resamplings) order.images.push_back(std::move(resampling).take());
-        order.resamplings.clear();
-        order.webp.reset();
-        if (!order.keepDecoded) order.decoded = {};
+        if (!order.keepDecoded) continue;
+        order.decoded = {Image({0, 0, order.rows.width(), order.rows.height()}), order.picture->box,
+                         order.picture->opaque};
+        for (int y = 0; y < order.rows.height(); ++y)
+            std::copy_n(order.rows.at(0, y), order.rows.width(), order.decoded.image.at(0, y));
     }
 }
 
@@ -190,22 +299,13 @@ void Sprites::makePictures(const std::vector<const Sprite*>& sprites) {
         const auto shown = [sprite](const Entry& entry) { return entry.sprite.what == sprite->what; };
         orders.push_back({picture, {sprite}, cached, !cached && std::ranges::any_of(entries_, shown)});
     }
-    // The largest first, each batch as many as fit in the room for decoding, so that several large pictures
-    // are not all held at once.
-    std::ranges::sort(orders, std::greater{}, &Order::decodingBytes);
-    for (auto batch = orders.begin(); batch != orders.end();) {
-        auto end = std::next(batch);
-        for (std::size_t bytes = batch->decodingBytes();
-             end != orders.end() && bytes + end->decodingBytes() <= mostDecodingBytes; ++end) {
-            bytes += end->decodingBytes();
-        }
-        fulfil({batch, end});
-        batch = end;
-    }
+    // The largest first, whose bands take longest.
+    std::ranges::stable_sort(orders, std::greater{}, [](const Order& order) { return order.picture->size; });
+    fulfil(orders);
     for (Order& order : orders) {
         if (order.keepDecoded) keep({order.picture}, std::move(order.decoded));
         for (std::size_t i = 0; i < order.sprites.size(); ++i)
-            keep(*order.sprites[i], {std::move(order.images[i])});
+            keep(*order.sprites[i], {std::move(order.resamplings[i]).take()});
     }
 }
 

@@ -40,30 +40,19 @@ Webp::Webp(const Picture& picture) : picture_(&picture), bytes_(picture.size) {
     if (bands_.empty()) throw ArtError(picture.file + ": a picture is damaged");
 }
 
-Original Webp::blank() const {
-    return {Image({0, 0, width_, bottom(bands_.size() - 1)}), picture_->box, picture_->opaque};
-}
-
-void Webp::decode(std::size_t band, Original& original) const {
+Image Webp::decode(std::size_t band) const {
     const auto& [offset, size, top, rows] = bands_[band];
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config)) throw ArtError(picture_->file + ": a picture is damaged");
+    Image image({0, 0, width_, rows});
     config.options.use_threads = 0;  // Pictures and bands are decoded side by side already.
     config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
     config.output.is_external_memory = 1;
-    Image& image = original.image;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.at(0, top)), image.pitch(),
-                            static_cast<std::size_t>(image.pitch()) * rows};
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.at(0, 0)), image.pitch(), image.bytes()};
     if (WebPDecode(&bytes_[offset], size, &config) != VP8_STATUS_OK) {
         throw ArtError(picture_->file + ": a picture is damaged");
     }
-}
-
-Original decode(const Picture& picture) {
-    const Webp webp(picture);
-    Original original = webp.blank();
-    for (std::size_t band = 0; band < webp.bands(); ++band) webp.decode(band, original);
-    return original;
+    return image;
 }
 
 }  // namespace tarsel

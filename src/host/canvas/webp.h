@@ -14,14 +14,14 @@ public:
     /// Reads the bytes. Throws ArtError, naming the file, when that is missing or damaged.
     explicit Webp(const Picture& picture);
 
-    /// An image of the picture's size, whose pixels are undefined until its bands are decoded.
-    Original blank() const;
+    int width() const { return width_; }
+    int height() const { return bottom(bands_.size() - 1); }
     std::size_t bands() const { return bands_.size(); }
     /// The rows of the picture that a band holds.
     int top(std::size_t band) const { return bands_[band].top; }
     int bottom(std::size_t band) const { return bands_[band].top + bands_[band].rows; }
-    /// Fills a band's rows of an image that `blank` made. Throws ArtError when the band is damaged.
-    void decode(std::size_t band, Original& original) const;
+    /// The pixels of a band's rows. Throws ArtError when it is damaged.
+    Image decode(std::size_t band) const;
 
 private:
     struct Band {
@@ -36,8 +36,5 @@ private:
     std::vector<Band> bands_;
     int width_ = 0;
 };
-
-/// Reads a baked picture whole. Throws ArtError, naming the file, when that is missing or damaged.
-Original decode(const Picture& picture);
 
 }  // namespace tarsel

@@ -26,6 +26,8 @@ public:
     /// first exception that a turn throws is thrown again here. Within a turn, a nested call takes its own
     /// turns one after the other.
     void share(std::size_t count, const Turn& turn);
+    /// How many threads take turns, the caller's among them.
+    std::size_t threads() const { return threads_.size() + 1; }
 
 private:
     void help();
