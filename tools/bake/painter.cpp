@@ -127,7 +127,7 @@ json shapeOf(const Image& image, int pixelsPerCell) {
 
 /// Large pictures are cut into bands of this many rows, which the game decodes side by side on several cores.
 /// A multiple of 16, so that the bands' blocks line up with the whole picture's.
-constexpr int bandRows = 144;
+constexpr int bandRows = 64;
 /// Smaller pictures decode quickly enough whole.
 constexpr std::size_t leastBandedPixels = 1 << 19;
 

@@ -214,17 +214,25 @@ Rect Sprites::box(const std::variant<const Picture*, Text>& what, const Matrix& 
 void Sprites::prepare(const std::vector<const Sprite*>& sprites, std::size_t budget) {
     std::vector<const Sprite*> missing;
     std::size_t incoming = 0;
+    std::size_t found = 0;
     for (const Sprite* sprite : sprites) {
         // Each that is found goes to the front, where the trim below leaves it.
-        if (find(*sprite) || std::holds_alternative<Text>(sprite->what) || sprite->halo) continue;
+        if (find(*sprite)) {
+            ++found;
+            continue;
+        }
+        if (std::holds_alternative<Text>(sprite->what) || sprite->halo) continue;
         const auto same = [sprite](const Sprite* other) { return *other == *sprite; };
         if (std::ranges::none_of(missing, same)) {
             missing.push_back(sprite);
             incoming += sprite->area.pixels() * sizeof(Pixel);
+            // And so does the original of a turning picture, which its new sprite is made from.
+            found += find({sprite->what}) != nullptr;
         }
     }
-    // Room is made before, not after: a new view would otherwise arrive on top of a full cache.
-    trim(budget - std::min(budget, incoming), sprites.size());
+    // Room is made before, not after: a new view would otherwise arrive on top of a full cache. Only what
+    // is found stays whatever its size, and not as many again of what was shown before.
+    trim(budget - std::min(budget, incoming), found);
     makePictures(missing);
 }
 
