@@ -15,7 +15,7 @@ namespace tarsel {
 namespace {
 
 /// The bands that are decoded and not yet used up take no more than this, unless one is larger.
-constexpr std::size_t mostDecodedBytes = 6 << 20;
+constexpr std::size_t mostDecodedBytes = 16 << 20;
 /// A lookup walks the entries, so tiny sprites must not pile up without end.
 constexpr std::size_t mostEntries = 1024;
 
