@@ -40,6 +40,7 @@ public:
     explicit Making(std::span<Order> orders);
     /// Takes on bands and parts until all are done. Each worker calls it.
     void work();
+    std::size_t tasks() const { return bands_.size() + parts_.size(); }
     void rethrow() const {
         if (failure_) std::rethrow_exception(failure_);
     }
@@ -193,7 +194,8 @@ void fulfil(std::span<Order> orders) {
             order.resamplings.emplace_back(order.rows, box, opaque, sprite->toPixels, sprite->area);
     }
     Making making(orders);
-    workers.share(workers.threads(), [&making](std::size_t) { making.work(); });
+    // Waking all the workers for one small picture would cost more than making it.
+    workers.share(std::min(workers.threads(), making.tasks()), [&making](std::size_t) { making.work(); });
     making.rethrow();
     for (Order& order : orders) {
         if (!order.keepDecoded) continue;
