@@ -8,7 +8,7 @@ namespace tarsel {
 /// each thread that decodes them, and the gaps between the small ones that stay. To be called before the
 /// first picture.
 inline void keepTheHeapSmall() {
-    constexpr int largeBlock = 64 << 10;
+    constexpr int largeBlock = 16 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
     mallopt(M_ARENA_MAX, 1);
 }

@@ -45,6 +45,7 @@ void play(const Options& options) {
                     .browser = BrowserLauncher(std::cerr),
                     .trace = StreamTrace(options.verbose ? &std::cerr : nullptr)};
     const QuitSignals signals;
+    art.forgetting = [&desktop](const auto& pictureFiles) { desktop.window.forget(pictureFiles); };
 
     App app({desktop.sounds, stores, desktop.network, desktop.lifecycle, desktop.browser, desktop.trace}, art,
             freshRandom(), settings, allEpisodes());

@@ -73,6 +73,12 @@ void Window::draw(const Drawing& drawing) {
     if (!changed.empty()) screen_->show(canvas_.image(), changed);
 }
 
+void Window::forget(const std::vector<std::string>& pictureFiles) {
+    canvas_.forget(pictureFiles);
+    shown_.clear();
+    stale_ = true;
+}
+
 Point Window::toStage(int x, int y) const {
     int width = 0;
     int height = 0;

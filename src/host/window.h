@@ -22,6 +22,8 @@ public:
     void draw(const Drawing& drawing) override;
     /// Has the next drawing shown whole, because the window was uncovered or resized.
     void invalidate() { stale_ = true; }
+    /// Forgets the pictures read from those files, which are about to go.
+    void forget(const std::vector<std::string>& pictureFiles);
 
     /// The point of the stage that is nearest to a point of the window.
     Point toStage(int x, int y) const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/ads.h"
+#include "timeline/stage.h"
 
 namespace tarsel {
 namespace {
@@ -122,6 +123,8 @@ void Hosting::nxtset_fun() {
 
 void Hosting::removeEpisode() {
     ads_.currentSWF->clip.remove();  // Its timers end with it.
+    // And the room's timelines and pictures, once its clips are gone.
+    ads_.clip.stage().forgetUnusedArt();
     ads_.currentSWF = nullptr;
     tmc.reset();
     ads_.myVar.monopen = false;

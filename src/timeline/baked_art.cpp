@@ -94,7 +94,7 @@ bool BakedArt::complete(const fs::path& pictures, std::uintmax_t bytes) const {
     return fs::file_size(pictures, missing) == bytes;
 }
 
-std::shared_ptr<const Symbol> BakedArt::read(const fs::path& file) const {
+BakedArt::File BakedArt::read(const fs::path& file) const {
     const fs::path images = fs::path{file}.replace_extension(".pictures");
     std::ifstream stream{file};
     if (!stream) throw ArtError(file.string() + " is missing");
@@ -105,7 +105,8 @@ std::shared_ptr<const Symbol> BakedArt::read(const fs::path& file) const {
         Symbols symbols;
         for (const json& entry : baked.at("symbols"))
             symbols.push_back(std::make_shared<Symbol>(readSymbol(entry, symbols, images)));
-        return symbols.at(baked.at("root"));
+        std::shared_ptr<const Symbol> root = symbols.at(baked.at("root"));
+        return {std::move(root), {symbols.begin(), symbols.end()}, images.string()};
     } catch (const ArtError&) {
         throw;
     } catch (const std::exception& fault) {
@@ -117,7 +118,23 @@ const Symbol& BakedArt::symbol(std::string_view name) {
     auto known = symbols_.find(name);
     if (known == symbols_.end())
         known = symbols_.emplace(name, read(folder_ / (std::string{name} + ".json"))).first;
-    return *known->second;
+    return *known->second.root;
+}
+
+void BakedArt::forget(const std::unordered_set<const Symbol*>& shown) {
+    if (!forgetting) return;
+    std::vector<std::string> pictures;
+    std::vector<std::string> unshown;
+    for (const auto& [name, file] : symbols_) {
+        const auto isShown = [&shown](const auto& symbol) { return shown.contains(symbol.get()); };
+        if (std::none_of(file.symbols.begin(), file.symbols.end(), isShown)) {
+            pictures.push_back(file.pictures);
+            unshown.push_back(name);
+        }
+    }
+    if (unshown.empty()) return;
+    forgetting(pictures);
+    for (const std::string& name : unshown) symbols_.erase(name);
 }
 
 std::vector<std::string> BakedArt::names() const {

@@ -26,6 +26,11 @@ void draw(const Clip& clip, DrawCommand inherited, Drawing& drawing) {
     for (const auto& child : clip.children()) draw(*child, inherited, drawing);
 }
 
+void collectSymbols(const Clip& clip, std::unordered_set<const Symbol*>& symbols) {
+    symbols.insert(&clip.symbol());
+    for (const auto& child : clip.children()) collectSymbols(*child, symbols);
+}
+
 }  // namespace
 
 Stage::Stage(ArtLibrary& art, Random random)
@@ -48,6 +53,11 @@ void Stage::dispatch(const Action& action) {
     std::erase_if(watchers_, [](const Watcher& watcher) { return !watcher.owner; });
     for (const Watcher& watcher : watchers_) watcher.action();
     removed_.clear();
+    if (std::exchange(forgetArt_, false)) {
+        std::unordered_set<const Symbol*> shown;
+        collectSymbols(*root_, shown);
+        art_.forget(shown);
+    }
 }
 
 void Stage::watch(Clip& owner, Action watcher) {

@@ -32,6 +32,8 @@ public:
     void dispatch(const Action& action);
     /// Calls `watcher` after every dispatch, for as long as `owner` is on the stage.
     void watch(Clip& owner, Action watcher);
+    /// Has the art let go of what no clip shows once the dispatch under way is over, and its clips gone.
+    void forgetUnusedArt() { forgetArt_ = true; }
 
     Time now() const { return scheduler_.now(); }
     /// Runs all that falls due up to that time, in order.
@@ -69,6 +71,7 @@ private:
     std::vector<std::shared_ptr<Clip>> removed_;
     std::vector<Watcher> watchers_;
     bool dispatching_ = false;
+    bool forgetArt_ = false;
     Point pointer_;
     ClipRef pressed_;
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -88,8 +89,11 @@ struct Symbol {
 class ArtLibrary {
 public:
     virtual ~ArtLibrary() = default;
-    /// The symbol lives as long as the library. Throws ArtError when it is missing or damaged.
+    /// The symbol lives as long as the library, or until `forget` lets it go. Throws ArtError when it is
+    /// missing or damaged.
     virtual const Symbol& symbol(std::string_view name) = 0;
+    /// May let go of what was read for symbols that are not among `shown`, to be read again when asked for.
+    virtual void forget(const std::unordered_set<const Symbol*>& /*shown*/) {}
 };
 
 }  // namespace tarsel

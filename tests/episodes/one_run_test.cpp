@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "episodes/all/episodes.h"
+#include "host/files/assets.h"
 #include "playtest/route.h"
 #include "support/game.h"
 
@@ -43,6 +45,36 @@ TEST(OneRun, PlaysAllEightEpisodesThroughTheNextEpisodeButton) {
         ASSERT_EQ(game.app().page(), "finalpages");
         ASSERT_TRUE(game.hosts(room));
     }
+}
+
+// A room's timelines and pictures go when its episode ends, and are read again when it is played again: the
+// second game must look and play as the first, and nothing of the shell that stays on show may go.
+TEST(OneRun, LetsAnEndedEpisodesArtGoAndPlaysItAgainAsNew) {
+    BakedArt art{Assets::find().art()};
+    std::vector<std::string> forgotten;
+    Game* playing = nullptr;
+    art.forgetting = [&](const std::vector<std::string>& files) {
+        forgotten.insert(forgotten.end(), files.begin(), files.end());
+        playing->console.forget(files);
+    };
+    Game game{allEpisodes(), {}, art};
+    playing = &game;
+    const playtest::Route route = playtest::Route::read(routeFile(Room{1}));
+    game.run("new 1");
+    const std::vector<unsigned char> first = picture(game);
+    route.play(game.console, route.steps.size());
+    EXPECT_THAT(forgotten, testing::IsEmpty()) << "nothing goes while the episode is hosted";
+
+    game.run("new 1");
+    const auto named = [&forgotten](const std::string& name) {
+        return std::ranges::any_of(forgotten,
+                                   [&name](const std::string& file) { return file.ends_with(name); });
+    };
+    EXPECT_TRUE(named("room1/room.pictures"));
+    EXPECT_FALSE(named("shell/ads.pictures"));
+    EXPECT_TRUE(picture(game) == first) << "the first picture differs from the first game's";
+    route.play(game.console, route.steps.size());
+    EXPECT_EQ(game.app().page(), "finalpages");
 }
 
 }  // namespace

@@ -125,15 +125,14 @@ json shapeOf(const Image& image, int pixelsPerCell) {
     return shape;
 }
 
-std::string webpOf(Image image) {
-    for (std::uint32_t& pixel : image.pixels) {
-        const std::uint32_t alpha = pixel >> 24;
-        if (alpha == 0 || alpha == 255) continue;
-        const auto channel = [&](int shift) {
-            return std::min(255U, (((pixel >> shift) & 255) * 255 + alpha / 2) / alpha) << shift;
-        };
-        pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
-    }
+/// Large pictures are cut into bands of this many rows, which the game decodes side by side on several cores.
+/// A multiple of 16, so that the bands' blocks line up with the whole picture's.
+constexpr int bandRows = 64;
+/// Smaller pictures decode quickly enough whole.
+constexpr std::size_t leastBandedPixels = 1 << 19;
+
+/// Rows `top` to `top + rows` of an image whose colours are not multiplied by their alpha.
+std::string webpOf(const Image& image, int top, int rows) {
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter writer;
@@ -143,8 +142,9 @@ std::string webpOf(Image image) {
     config.method = 2;
     picture.use_argb = 1;
     picture.width = picture.argb_stride = image.width;
-    picture.height = image.height;
-    picture.argb = image.pixels.data();
+    picture.height = rows;
+    picture.argb =
+        const_cast<std::uint32_t*>(image.pixels.data()) + static_cast<std::ptrdiff_t>(top) * image.width;
     picture.writer = WebPMemoryWrite;
     picture.custom_ptr = &writer;
     const bool encoded = WebPEncode(&config, &picture);
@@ -152,6 +152,24 @@ std::string webpOf(Image image) {
     WebPPictureFree(&picture);
     WebPMemoryWriterClear(&writer);
     if (!encoded) throw BadValue("the picture is too large");
+    return bytes;
+}
+
+/// One WebP image, or for a large picture its bands from the top down, each a WebP image of its own.
+std::string webpOf(Image image) {
+    for (std::uint32_t& pixel : image.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0 || alpha == 255) continue;
+        const auto channel = [&](int shift) {
+            return std::min(255U, (((pixel >> shift) & 255) * 255 + alpha / 2) / alpha) << shift;
+        };
+        pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+    }
+    const bool banded = image.pixels.size() >= leastBandedPixels && image.height >= 2 * bandRows;
+    const int rows = banded ? bandRows : image.height;
+    std::string bytes;
+    for (int top = 0; top < image.height; top += rows)
+        bytes += webpOf(image, top, std::min(rows, image.height - top));
     return bytes;
 }
 

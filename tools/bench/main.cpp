@@ -96,6 +96,7 @@ void playRoutes(const std::filesystem::path& routes, int rounds) {
     const Assets assets = Assets::find();
     BakedArt art{assets.art()};
     Window window{assets, false};
+    art.forgetting = [&window](const auto& pictureFiles) { window.forget(pictureFiles); };
     playtest::Player player{art, allEpisodes()};
     playtest::Console console{player};
     TimedWindow display{window, player.app().stage()};

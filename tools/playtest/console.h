@@ -27,6 +27,10 @@ public:
 
     /// What a player sees now, at `scale` pixels to the stage unit. It lasts until the next call.
     const Image& screenshot(double scale);
+    /// Forgets the pictures of those files, which the art is letting go of.
+    void forget(const std::vector<std::string>& pictureFiles) {
+        if (canvas_) canvas_->forget(pictureFiles);
+    }
 
 private:
     std::string runGuarded(std::string_view keyword, std::string_view rest);

@@ -22,13 +22,13 @@ Area fromEdges(double left, double top, double right, double bottom) {
 }
 
 /// Taking a full screen from the system in small pages costs more than decoding it, so large images ask
-/// for huge pages.
+/// for huge pages: only those that they fill, since a huge page is taken whole once it is touched.
 Pixel* allocate(std::size_t bytes) {
     constexpr std::size_t hugePage = 2 << 20;
-    const std::size_t inHugePages = (bytes + hugePage / 4) / hugePage * hugePage;
+    const std::size_t inHugePages = bytes / hugePage * hugePage;
     const std::size_t alignment = inHugePages > 0 ? hugePage : alignof(std::max_align_t);
     void* memory = nullptr;
-    if (posix_memalign(&memory, alignment, std::max(bytes, inHugePages)) != 0) throw std::bad_alloc();
+    if (posix_memalign(&memory, alignment, bytes) != 0) throw std::bad_alloc();
     if (inHugePages > 0) madvise(memory, inHugePages, MADV_HUGEPAGE);
     return static_cast<Pixel*>(memory);
 }

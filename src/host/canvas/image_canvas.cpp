@@ -40,6 +40,12 @@ void ImageCanvas::setScale(double scale) {
     resize(area.w, area.h);
 }
 
+void ImageCanvas::forget(const std::vector<std::string>& pictureFiles) {
+    sprites_.forget(pictureFiles);
+    layers_.clear();  // Their pictures may be among those.
+    painted_ = false;
+}
+
 void ImageCanvas::draw(const Drawing& drawing) {
     const auto before = std::exchange(layers_, layOut(drawing, image_.area(), sprites_));
     changed_ = painted_ ? differences(before, layers_) : std::vector{image_.area()};

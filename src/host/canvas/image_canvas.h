@@ -26,6 +26,8 @@ public:
     const Image& image() const { return image_; }
     /// The areas of the image that the last drawing changed.
     const std::vector<Area>& changed() const { return changed_; }
+    /// Forgets the pictures read from those files, which are about to go, and draws the next drawing whole.
+    void forget(const std::vector<std::string>& pictureFiles);
     /// How much memory the pictures that it keeps at hand take.
     std::size_t cachedBytes() const { return sprites_.bytes(); }
 

@@ -2,19 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <vector>
 
+#include "host/canvas/workers.h"
+
 namespace tarsel {
+
+/// For each target pixel along one axis, the run of source pixels that it averages.
+struct Filter {
+    int taps = 0;
+    std::vector<int> first;
+    std::vector<std::uint16_t> weights;  ///< `taps` for each target pixel.
+};
+
 namespace {
 
 /// Weights are in 256ths, so that a weighted sum of channels fits in 16 bits.
 constexpr int wholeWeight = 256;
 /// Interpolating between four neighbours looks jagged once a pixel spans more of the source than this.
 constexpr double densestForTurning = 1.6;
-/// A stretch of more pixels than this shares its rows among cores, up to `mostBands` of them.
-constexpr std::size_t pixelsForOneCore = 1 << 18;
-constexpr std::size_t mostBands = 3;
+/// A stretch of more pixels than this is made in parts of rows, which several cores share.
+constexpr std::size_t pixelsForOnePart = 1 << 17;
 
 /// A pixel with 16 bits for each channel: one multiplication weighs all four.
 using Wide = std::uint64_t;
@@ -33,13 +41,6 @@ Wide settle(Wide sum) {
 Pixel narrow(Wide wide) {
     return static_cast<Pixel>(wide | wide >> 24);
 }
-
-/// For each target pixel along one axis, the run of source pixels that it averages.
-struct Filter {
-    int taps = 0;
-    std::vector<int> first;
-    std::vector<std::uint16_t> weights;  ///< `taps` for each target pixel.
-};
 
 /// Source pixel `s` begins at `offset + scale * s`. Each target pixel takes the mean of the source under it,
 /// over at least one source pixel, which is plain interpolation where the source is enlarged.
@@ -69,7 +70,7 @@ Filter makeFilter(double scale, double offset, int sourceSize, int from, int cou
 }
 
 /// Averages the rows of the source that lie under one row of the target.
-void mixRows(const Image& source, const Filter& down, int row, int left, std::vector<Wide>& mixed) {
+void mixRows(const Rows& source, const Filter& down, int row, int left, std::vector<Wide>& mixed) {
     // Two channels at a time in 16-bit steps, which the compiler turns into vector instructions.
     constexpr std::size_t run = 256;
     for (std::size_t done = 0; done < mixed.size(); done += run) {
@@ -91,7 +92,7 @@ void mixRows(const Image& source, const Filter& down, int row, int left, std::ve
 }
 
 /// Fills rows `from` to `to` of the target, counted from its top.
-void stretchRows(const Image& source, const Filter& across, const Filter& down, Image& target, int from,
+void stretchRows(const Rows& source, const Filter& across, const Filter& down, Image& target, int from,
                  int to) {
     const auto [left, last] = std::ranges::minmax(across.first);
     const int taps = across.taps;
@@ -109,30 +110,20 @@ void stretchRows(const Image& source, const Filter& across, const Filter& down, 
     }
 }
 
-Image stretch(const Image& source, const Matrix& map, const Area& area, bool hardEdges) {
-    const Filter across = makeFilter(map.a, map.e, source.area().w, area.x, area.w, hardEdges);
-    const Filter down = makeFilter(map.d, map.f, source.area().h, area.y, area.h, hardEdges);
+Image stretch(const Rows& source, const Matrix& map, const Area& area, bool hardEdges) {
+    const Filter across = makeFilter(map.a, map.e, source.width(), area.x, area.w, hardEdges);
+    const Filter down = makeFilter(map.d, map.f, source.height(), area.y, area.h, hardEdges);
     Image target(area);
-    // A backdrop is the last of a view's pictures to be ready, and is shared out in bands of rows.
-    const int bands =
-        static_cast<int>(std::clamp<std::size_t>(area.pixels() / pixelsForOneCore, 1, mostBands));
-    std::vector<std::future<void>> others;
-    for (int band = 1; band < bands; ++band) {
-        others.push_back(std::async(std::launch::async, [&, band] {
-            stretchRows(source, across, down, target, area.h * band / bands, area.h * (band + 1) / bands);
-        }));
-    }
-    stretchRows(source, across, down, target, 0, area.h / bands);
-    for (auto& other : others) other.get();
+    stretchRows(source, across, down, target, 0, area.h);
     return target;
 }
 
 /// The colour at a point given in 256ths of a pixel from the centre of the source's first pixel.
-Pixel interpolate(const Image& source, int fineX, int fineY) {
+Pixel interpolate(const Rows& source, int fineX, int fineY) {
     const int x = fineX >> 8;
     const int y = fineY >> 8;
     const auto pixel = [&source](int px, int py) {
-        const bool inside = px >= 0 && py >= 0 && px < source.area().w && py < source.area().h;
+        const bool inside = px >= 0 && py >= 0 && px < source.width() && py < source.height();
         return inside ? widen(*source.at(px, py)) : 0;
     };
     const auto between = [](Wide a, Wide b, int part) { return settle(a * (wholeWeight - part) + b * part); };
@@ -140,10 +131,10 @@ Pixel interpolate(const Image& source, int fineX, int fineY) {
                           between(pixel(x, y + 1), pixel(x + 1, y + 1), fineX & 0xff), fineY & 0xff));
 }
 
-Image turn(const Image& source, const Matrix& map, const Area& area) {
+Image turn(const Rows& source, const Matrix& map, const Area& area) {
     const Matrix back = map.inverse();
     // One pixel of margin, so that the edges fade out smoothly and no coordinate is negative.
-    const Rect reach{0, 0, source.area().w + 1.0, source.area().h + 1.0};
+    const Rect reach{0, 0, source.width() + 1.0, source.height() + 1.0};
     Image target(area);
     for (int y = area.y; y < area.bottom(); ++y) {
         Point point = back.apply(Point{area.x + 0.5, y + 0.5}) + Point{0.5, 0.5};
@@ -158,25 +149,56 @@ Image turn(const Image& source, const Matrix& map, const Area& area) {
     return target;
 }
 
-Image shrinkAndTurn(const Image& source, const Matrix& map, const Area& area) {
+Image shrinkAndTurn(const Rows& source, const Matrix& map, const Area& area) {
     const auto needed = [](int size, double scale) {
         return static_cast<int>(std::clamp<double>(std::ceil(size * scale * densestForTurning), 1, size));
     };
-    const Area& whole = source.area();
+    const Area whole{0, 0, source.width(), source.height()};
     const Area less{0, 0, needed(whole.w, std::hypot(map.a, map.b)),
                     needed(whole.h, std::hypot(map.c, map.d))};
     if (less == whole) return turn(source, map, area);
     const Matrix shrink{.a = static_cast<double>(less.w) / whole.w,
                         .d = static_cast<double>(less.h) / whole.h};
-    return turn(stretch(source, shrink, less, true), map * shrink.inverse(), area);
+    const Image shrunk = stretch(source, shrink, less, true);
+    return turn(Rows(shrunk), map * shrink.inverse(), area);
 }
 
 }  // namespace
 
+Resampling::Resampling(const Rows& source, const Rect& box, bool opaque, const Matrix& toPixels,
+                       const Area& area)
+    : source_(source), area_(area) {
+    map_ = toPixels * Matrix{box.w / source.width(), 0, 0, box.h / source.height(), box.x, box.y};
+    if (!upright(map_)) return;
+    across_ = std::make_unique<Filter>(makeFilter(map_.a, map_.e, source.width(), area.x, area.w, opaque));
+    down_ = std::make_unique<Filter>(makeFilter(map_.d, map_.f, source.height(), area.y, area.h, opaque));
+    target_ = Image(area);
+    parts_ = std::clamp<std::size_t>(area.pixels() / pixelsForOnePart, 1, area.h);
+}
+
+Resampling::Resampling(Resampling&&) noexcept = default;
+Resampling::~Resampling() = default;
+
+std::pair<int, int> Resampling::sourceRows(std::size_t part) const {
+    if (!down_) return {0, source_.height()};
+    const auto first = down_->first.begin();
+    const auto [top, bottom] = std::minmax_element(first + firstRow(part), first + firstRow(part + 1));
+    return {*top, *bottom + down_->taps};
+}
+
+void Resampling::make(std::size_t part) {
+    if (!down_) {
+        target_ = shrinkAndTurn(source_, map_, area_);
+        return;
+    }
+    stretchRows(source_, *across_, *down_, target_, firstRow(part), firstRow(part + 1));
+}
+
 Image resample(const Original& original, const Matrix& toPixels, const Area& area) {
-    const auto& [image, box, opaque] = original;
-    const Matrix map = toPixels * Matrix{box.w / image.area().w, 0, 0, box.h / image.area().h, box.x, box.y};
-    return upright(map) ? stretch(image, map, area, opaque) : shrinkAndTurn(image, map, area);
+    const Rows rows(original.image);
+    Resampling resampling(rows, original.box, original.opaque, toPixels, area);
+    pictureWorkers().share(resampling.parts(), [&resampling](std::size_t part) { resampling.make(part); });
+    return std::move(resampling).take();
 }
 
 }  // namespace tarsel

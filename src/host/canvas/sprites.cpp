@@ -1,25 +1,21 @@
 #include "host/canvas/sprites.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <future>
+#include <exception>
 #include <mutex>
-#include <thread>
+#include <span>
 
 #include "host/canvas/halo.h"
 #include "host/canvas/webp.h"
+#include "host/canvas/workers.h"
 
 namespace tarsel {
 namespace {
 
-/// More workers would hold more decoded pictures at once, and save little time.
-constexpr std::size_t mostWorkers = 3;
-/// Pictures are decoded side by side only while together they take no more than this.
-constexpr std::size_t mostDecodingBytes = 16 << 20;
-/// The art is baked at twice the stage's size.
-constexpr double bakedPixelsPerUnit = 2;
+/// The bands that are decoded and not yet used up take no more than this, unless one is larger.
+constexpr std::size_t mostDecodedBytes = 16 << 20;
 /// A lookup walks the entries, so tiny sprites must not pile up without end.
 constexpr std::size_t mostEntries = 1024;
 
@@ -29,73 +25,185 @@ struct Order {
     std::vector<const Sprite*> sprites;
     const Original* cached = nullptr;
     bool keepDecoded = false;
-    Original decoded;
-    std::vector<Image> images;
-
-    /// About what the decoded picture takes.
-    std::size_t decodingBytes() const {
-        if (cached) return 0;
-        const double pixels = picture->box.w * picture->box.h * bakedPixelsPerUnit * bakedPixelsPerUnit;
-        return static_cast<std::size_t>(pixels) * sizeof(Pixel);
-    }
-
-    void fulfil() {
-        if (!cached) decoded = decode(*picture);
-        for (const Sprite* sprite : sprites) {
-            images.push_back(resample(cached ? *cached : decoded, sprite->toPixels, sprite->area));
-        }
-        if (!keepDecoded) decoded = {};
-    }
+    std::optional<Webp> webp;
+    Rows rows;                 ///< Of the cached original, or of the bands as they are decoded.
+    std::vector<Image> bands;  ///< Each is let go once the parts that read it are made.
+    std::vector<Resampling> resamplings;
+    Original decoded;  ///< If it is kept.
 };
 
-/// Keeps the workers from decoding more than `mostDecodingBytes` at once, unless one picture is larger.
-class DecodingRoom {
+/// Shares out among the workers the bands of pictures to decode and the parts of sprites to make from them,
+/// each part as soon as the bands that it reads are there, and each band let go as soon as they are made.
+/// So a view of several large pictures is made without ever holding all of them whole.
+class Making {
 public:
-    class Place {
-    public:
-        Place(DecodingRoom& room, std::size_t bytes) : room_(room), bytes_(bytes) {
-            std::unique_lock lock(room_.mutex_);
-            room_.left_.wait(
-                lock, [this] { return room_.used_ == 0 || room_.used_ + bytes_ <= mostDecodingBytes; });
-            room_.used_ += bytes_;
-        }
-        Place(const Place&) = delete;
-        Place& operator=(const Place&) = delete;
-        ~Place() {
-            {
-                const std::lock_guard lock(room_.mutex_);
-                room_.used_ -= bytes_;
-            }
-            room_.left_.notify_all();
-        }
-
-    private:
-        DecodingRoom& room_;
-        std::size_t bytes_;
-    };
+    explicit Making(std::span<Order> orders);
+    /// Takes on bands and parts until all are done. Each worker calls it.
+    void work();
+    std::size_t tasks() const { return bands_.size() + parts_.size(); }
+    void rethrow() const {
+        if (failure_) std::rethrow_exception(failure_);
+    }
 
 private:
+    struct Band {
+        Order* order;
+        std::size_t index;
+        std::size_t bytes;
+        int readers = 0;  ///< The parts that are still to read it.
+        bool decoded = false;
+    };
+    struct Part {
+        Resampling* resampling;
+        std::size_t index;
+        std::vector<Band*> reads;
+        bool taken = false;
+    };
+
+    Part* readyPart();
+    void decode(Band& band);
+    void make(Part& part);
+
+    std::vector<Band> bands_;
+    std::vector<Part> parts_;
+    std::size_t nextBand_ = 0;  ///< Bands are begun in order, those of the largest pictures first.
+    std::size_t partsLeft_ = 0;
+    std::size_t held_ = 0;  ///< The bytes of the bands that are decoding or waiting for readers.
+    std::size_t running_ = 0;
+    std::exception_ptr failure_;
     std::mutex mutex_;
-    std::condition_variable left_;
-    std::size_t used_ = 0;
+    std::condition_variable changed_;
 };
 
-void fulfil(std::vector<Order>& orders) {
-    std::ranges::sort(orders, std::greater{}, [](const Order& order) { return order.picture->size; });
-    std::atomic<std::size_t> next = 0;
-    DecodingRoom room;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < orders.size(); i = next++) {
-            const DecodingRoom::Place place(room, orders[i].decodingBytes());
-            orders[i].fulfil();
+Making::Making(std::span<Order> orders) {
+    for (Order& order : orders) {
+        if (!order.webp) continue;
+        for (std::size_t k = 0; k < order.webp->bands(); ++k) {
+            const auto rows = static_cast<std::size_t>(order.webp->bottom(k) - order.webp->top(k));
+            bands_.push_back({&order, k, rows * order.webp->width() * sizeof(Pixel)});
         }
-    };
-    std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min(orders.size(), mostWorkers)) {
-        others.push_back(std::async(std::launch::async, work));
     }
-    work();
-    for (auto& other : others) other.get();
+    for (Band* band = bands_.data(); Order & order : orders) {
+        const std::size_t count = order.webp ? order.webp->bands() : 0;
+        const std::span<Band> own{band, count};
+        band += count;
+        for (Resampling& resampling : order.resamplings) {
+            for (std::size_t k = 0; k < resampling.parts(); ++k) {
+                const auto [top, bottom] = resampling.sourceRows(k);
+                Part& part = parts_.emplace_back(Part{&resampling, k});
+                for (Band& read : own) {
+                    if (order.webp->bottom(read.index) <= top || order.webp->top(read.index) >= bottom)
+                        continue;
+                    part.reads.push_back(&read);
+                    ++read.readers;
+                }
+            }
+        }
+        // The original that is kept needs every band.
+        if (order.keepDecoded)
+            for (Band& read : own) ++read.readers;
+    }
+    partsLeft_ = parts_.size();
+}
+
+void Making::work() {
+    std::unique_lock lock(mutex_);
+    while (!failure_) {
+        // A band that none reads is not decoded.
+        while (nextBand_ < bands_.size() && bands_[nextBand_].readers == 0) ++nextBand_;
+        if (partsLeft_ == 0 && nextBand_ == bands_.size() && running_ == 0) break;
+        Part* part = readyPart();
+        Band* band = nextBand_ < bands_.size() ? &bands_[nextBand_] : nullptr;
+        // Beyond the room for bands, only if nothing else can go on.
+        if (band && held_ > 0 && held_ + band->bytes > mostDecodedBytes && (part || running_ > 0))
+            band = nullptr;
+        if (!part && !band) {
+            changed_.wait(lock);
+            continue;
+        }
+        ++running_;
+        if (part) {
+            part->taken = true;
+        } else {
+            ++nextBand_;
+            held_ += band->bytes;
+        }
+        lock.unlock();
+        try {
+            part ? make(*part) : decode(*band);
+        } catch (...) {
+            lock.lock();
+            failure_ = std::current_exception();
+            --running_;
+            changed_.notify_all();
+            return;
+        }
+        lock.lock();
+        --running_;
+        if (part) {
+            --partsLeft_;
+            for (Band* read : part->reads) {
+                if (--read->readers > 0) continue;
+                read->order->bands[read->index] = {};
+                held_ -= read->bytes;
+            }
+        } else {
+            band->decoded = true;
+        }
+        changed_.notify_all();
+    }
+    changed_.notify_all();
+}
+
+Making::Part* Making::readyPart() {
+    for (Part& part : parts_) {
+        if (!part.taken && std::ranges::all_of(part.reads, &Band::decoded)) return &part;
+    }
+    return nullptr;
+}
+
+void Making::decode(Band& band) {
+    Order& order = *band.order;
+    Image& image = order.bands[band.index] = order.webp->decode(band.index);
+    order.rows.lay(order.webp->top(band.index), image);
+}
+
+void Making::make(Part& part) {
+    part.resampling->make(part.index);
+}
+
+/// Reads the pictures, then decodes and makes them with the workers.
+void fulfil(std::span<Order> orders) {
+    Workers& workers = pictureWorkers();
+    workers.share(orders.size(), [&orders](std::size_t k) {
+        Order& order = orders[k];
+        if (order.cached) {
+            order.rows = Rows(order.cached->image);
+            return;
+        }
+        order.webp.emplace(*order.picture);
+        order.rows = Rows(order.webp->width(), order.webp->height());
+        order.bands.resize(order.webp->bands());
+    });
+    for (Order& order : orders) {
+        const Original* cached = order.cached;
+        const Rect& box = cached ? cached->box : order.picture->box;
+        const bool opaque = cached ? cached->opaque : order.picture->opaque;
+        order.resamplings.reserve(order.sprites.size());
+        for (const Sprite* sprite : order.sprites)
+            order.resamplings.emplace_back(order.rows, box, opaque, sprite->toPixels, sprite->area);
+    }
+    Making making(orders);
+    // Waking all the workers for one small picture would cost more than making it.
+    workers.share(std::min(workers.threads(), making.tasks()), [&making](std::size_t) { making.work(); });
+    making.rethrow();
+    for (Order& order : orders) {
+        if (!order.keepDecoded) continue;
+        order.decoded = {Image({0, 0, order.rows.width(), order.rows.height()}), order.picture->box,
+                         order.picture->opaque};
+        for (int y = 0; y < order.rows.height(); ++y)
+            std::copy_n(order.rows.at(0, y), order.rows.width(), order.decoded.image.at(0, y));
+    }
 }
 
 }  // namespace
@@ -108,17 +216,25 @@ Rect Sprites::box(const std::variant<const Picture*, Text>& what, const Matrix& 
 void Sprites::prepare(const std::vector<const Sprite*>& sprites, std::size_t budget) {
     std::vector<const Sprite*> missing;
     std::size_t incoming = 0;
+    std::size_t found = 0;
     for (const Sprite* sprite : sprites) {
         // Each that is found goes to the front, where the trim below leaves it.
-        if (find(*sprite) || std::holds_alternative<Text>(sprite->what) || sprite->halo) continue;
+        if (find(*sprite)) {
+            ++found;
+            continue;
+        }
+        if (std::holds_alternative<Text>(sprite->what) || sprite->halo) continue;
         const auto same = [sprite](const Sprite* other) { return *other == *sprite; };
         if (std::ranges::none_of(missing, same)) {
             missing.push_back(sprite);
             incoming += sprite->area.pixels() * sizeof(Pixel);
+            // And so does the original of a turning picture, which its new sprite is made from.
+            found += find({sprite->what}) != nullptr;
         }
     }
-    // Room is made before, not after: a new view would otherwise arrive on top of a full cache.
-    trim(budget - std::min(budget, incoming), sprites.size());
+    // Room is made before, not after: a new view would otherwise arrive on top of a full cache. Only what
+    // is found stays whatever its size, and not as many again of what was shown before.
+    trim(budget - std::min(budget, incoming), found);
     makePictures(missing);
 }
 
@@ -144,6 +260,13 @@ void Sprites::trim(std::size_t budget, std::size_t kept) {
          (held > budget || entries_.size() > mostEntries) && entries_.size() > kept; entries_.pop_back()) {
         held -= entries_.back().pixels.image.bytes();
     }
+}
+
+void Sprites::forget(const std::vector<std::string>& pictureFiles) {
+    entries_.remove_if([&pictureFiles](const Entry& entry) {
+        const auto* picture = std::get_if<const Picture*>(&entry.sprite.what);
+        return picture && std::ranges::find(pictureFiles, (*picture)->file) != pictureFiles.end();
+    });
 }
 
 std::size_t Sprites::bytes() const {
@@ -186,11 +309,13 @@ void Sprites::makePictures(const std::vector<const Sprite*>& sprites) {
         const auto shown = [sprite](const Entry& entry) { return entry.sprite.what == sprite->what; };
         orders.push_back({picture, {sprite}, cached, !cached && std::ranges::any_of(entries_, shown)});
     }
+    // The largest first, whose bands take longest.
+    std::ranges::stable_sort(orders, std::greater{}, [](const Order& order) { return order.picture->size; });
     fulfil(orders);
     for (Order& order : orders) {
         if (order.keepDecoded) keep({order.picture}, std::move(order.decoded));
         for (std::size_t i = 0; i < order.sprites.size(); ++i)
-            keep(*order.sprites[i], {std::move(order.images[i])});
+            keep(*order.sprites[i], {std::move(order.resamplings[i]).take()});
     }
 }
 

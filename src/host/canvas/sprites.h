@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void touch(const std::vector<const Sprite*>& sprites);
     /// Forgets what was used longest ago, until the rest fits in `budget` bytes or only `kept` are left.
     void trim(std::size_t budget, std::size_t kept = 0);
+    /// Forgets the sprites of pictures that were read from those files.
+    void forget(const std::vector<std::string>& pictureFiles);
     std::size_t bytes() const;
 
 private:

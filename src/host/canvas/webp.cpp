@@ -4,33 +4,55 @@
 
 #include <bit>
 #include <fstream>
-#include <vector>
 
 #include "timeline/symbol.h"
 
 namespace tarsel {
+namespace {
 
-Original decode(const Picture& picture) {
-    std::vector<std::uint8_t> bytes(picture.size);
+/// A WebP file begins with "RIFF", its size after these eight bytes, and "WEBP".
+constexpr std::size_t headerBytes = 8;
+
+std::size_t littleEndian(const std::uint8_t* bytes) {
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::size_t{bytes[3]} << 24;
+}
+
+}  // namespace
+
+Webp::Webp(const Picture& picture) : picture_(&picture), bytes_(picture.size) {
     std::ifstream file(picture.file, std::ios::binary);
     file.seekg(static_cast<std::streamoff>(picture.offset));
-    file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
+    file.read(reinterpret_cast<char*>(bytes_.data()), std::ssize(bytes_));
     if (!file) throw ArtError(picture.file + ": missing or cut short");
 
-    WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config) ||
-        WebPGetFeatures(bytes.data(), bytes.size(), &config.input) != VP8_STATUS_OK) {
-        throw ArtError(picture.file + ": a picture is damaged");
+    for (std::size_t at = 0; at < bytes_.size();) {
+        const auto damaged = [&picture] { return ArtError(picture.file + ": a picture is damaged"); };
+        if (bytes_.size() - at < headerBytes) throw damaged();
+        const std::size_t size = headerBytes + (littleEndian(&bytes_[at + 4]) + 1) / 2 * 2;
+        int width = 0;
+        int rows = 0;
+        if (size > bytes_.size() - at || !WebPGetInfo(&bytes_[at], size, &width, &rows)) throw damaged();
+        if (!bands_.empty() && width != width_) throw damaged();
+        width_ = width;
+        bands_.push_back({at, size, bands_.empty() ? 0 : bottom(bands_.size() - 1), rows});
+        at += size;
     }
-    Image image({0, 0, config.input.width, config.input.height});
-    config.options.use_threads = 1;  // Filtering runs beside the parsing, on a core of its own.
+    if (bands_.empty()) throw ArtError(picture.file + ": a picture is damaged");
+}
+
+Image Webp::decode(std::size_t band) const {
+    const auto& [offset, size, top, rows] = bands_[band];
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) throw ArtError(picture_->file + ": a picture is damaged");
+    Image image({0, 0, width_, rows});
+    config.options.use_threads = 0;  // Pictures and bands are decoded side by side already.
     config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.at(0, 0)), image.pitch(), image.bytes()};
-    if (WebPDecode(bytes.data(), bytes.size(), &config) != VP8_STATUS_OK) {
-        throw ArtError(picture.file + ": a picture is damaged");
+    if (WebPDecode(&bytes_[offset], size, &config) != VP8_STATUS_OK) {
+        throw ArtError(picture_->file + ": a picture is damaged");
     }
-    return {std::move(image), picture.box, picture.opaque};
+    return image;
 }
 
 }  // namespace tarsel
