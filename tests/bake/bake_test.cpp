@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "bake/compiler.h"
+#include "host/canvas/image_canvas.h"
+#include "host/files/assets.h"
 #include "scratch_folder.h"
 #include "timeline/baked_art.h"
 
@@ -62,6 +65,33 @@ TEST(Bake, RepetitionTweensAndTextFieldsBecomeTheClipsThatTheGameReads) {
     EXPECT_EQ(score.name, "score");
     ASSERT_TRUE(score.symbol->text);
     EXPECT_EQ(score.symbol->text->words, "0");
+}
+
+TEST(Bake, ALargePictureIsBakedInBandsThatMeetInPlace) {
+    // A backdrop is baked in bands of rows, each a picture of its own. Shown at the baked size, every row
+    // must be where it was drawn: a fall from black at the top to white at the bottom.
+    const ScratchFolder folder;
+    BakedArt art{folder.path()};
+    const Symbol& wall = bakeAndRead(folder, art, R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+  <defs><linearGradient id="fall" x2="0" y2="1"><stop offset="0" stop-color="#000"/>
+    <stop offset="1" stop-color="#fff"/></linearGradient></defs>
+  <rect width="960" height="540" fill="url(#fall)"/>
+</svg>)svg");
+    ASSERT_EQ(wall.children.size(), 1u);
+    const Picture& picture = *wall.children[0].symbol->picture;
+    EXPECT_GT(picture.size, 0u);
+
+    ImageCanvas canvas(Assets::find().fonts());
+    canvas.setScale(2);
+    canvas.draw({{&picture}});
+    const Image& image = canvas.image();
+    ASSERT_EQ(image.area(), (Area{0, 0, 1920, 1080}));
+    std::vector<int> wrong;
+    for (int y = 0; y < 1080; y += 3) {
+        const int level = static_cast<int>(*image.at(960, y) & 0xff);
+        if (std::abs(level - (y * 255 + 540) / 1080) > 6) wrong.push_back(y);
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " rows out of place, the first " << wrong.front();
 }
 
 TEST(Bake, BadMarkupIsRefusedWithItsFileAndLine) {

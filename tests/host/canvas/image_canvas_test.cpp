@@ -29,24 +29,29 @@ Matrix at(double x, double y, double scaleX = 1, double scaleY = 1, double rotat
 
 class CanvasTest : public testing::Test {
 protected:
-    /// Bakes a picture at twice its size. `paint` gives the colour, not multiplied by its alpha, at a point.
-    const Picture* picture(Rect box, const std::function<Pixel(Point)>& paint) {
+    /// Bakes a picture at twice its size, in bands of that many rows if asked to. `paint` gives the colour,
+    /// not multiplied by its alpha, at a point.
+    const Picture* picture(Rect box, const std::function<Pixel(Point)>& paint, int bandRows = 0) {
         const int width = static_cast<int>(2 * box.w);
         const int height = static_cast<int>(2 * box.h);
         std::vector<Pixel> pixels;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) pixels.push_back(paint({box.x + x / 2.0, box.y + y / 2.0}));
         }
-        std::uint8_t* bytes = nullptr;
-        const auto size = WebPEncodeLosslessBGRA(reinterpret_cast<std::uint8_t*>(pixels.data()), width,
-                                                 height, 4 * width, &bytes);
+        std::string webp;
+        const int rows = bandRows > 0 ? bandRows : height;
+        for (int top = 0; top < height; top += rows) {
+            std::uint8_t* bytes = nullptr;
+            const auto size = WebPEncodeLosslessBGRA(reinterpret_cast<std::uint8_t*>(&pixels[top * width]),
+                                                     width, std::min(rows, height - top), 4 * width, &bytes);
+            webp.append(bytes, bytes + size);
+            WebPFree(bytes);
+        }
         const std::string lead = "other pictures";
-        const auto file =
-            folder.write(std::to_string(pictures.size()), lead + std::string(bytes, bytes + size));
-        WebPFree(bytes);
+        const auto file = folder.write(std::to_string(pictures.size()), lead + webp);
         const bool opaque =
             std::ranges::all_of(pixels, [](Pixel pixel) { return alphaOf(pixel) == fullAlpha; });
-        return &pictures.emplace_back(Picture{file, lead.size(), size, box, opaque});
+        return &pictures.emplace_back(Picture{file, lead.size(), webp.size(), box, opaque});
     }
 
     const Picture* plain(Rect box, Pixel colour) {
@@ -128,6 +133,26 @@ TEST_F(CanvasTest, APictureThatFillsTheWindowIsMadeWholeFromTopToBottom) {
         if (!even || std::abs(static_cast<int>(pixel(0, y) & 0xff) - y * 255 / 719) > 4) wrong.push_back(y);
     }
     EXPECT_THAT(wrong, IsEmpty());
+}
+
+TEST_F(CanvasTest, APictureInBandsLooksAsItDoesWhole) {
+    // Large pictures are baked in bands, which are decoded and shrunk side by side; whether it is shown
+    // whole, only in part, turned, or twice at once, each row must come from the right band.
+    const auto paint = [](Point p) {
+        const auto level = [](double v) { return static_cast<Pixel>(std::lround(v)) & 0xff; };
+        return 0xff000000 | level(p.y * 4.7) << 16 | level(p.x * 2.6) << 8 | level(p.x * p.y / 40);
+    };
+    const Picture* whole = picture({0, 0, 96, 54}, paint);
+    const Picture* banded = picture({0, 0, 96, 54}, paint, 16);
+    for (const Matrix& place : {at(0, 0, 10, 10), at(-300, -200, 20, 20), at(400, 200, 3, 3, 25)}) {
+        std::vector<std::vector<Pixel>> shown;
+        for (const Picture* shape : {whole, banded}) {
+            canvas.draw({{shape, place}, {shape, at(700, 400, 2, 2)}});
+            shown.emplace_back(canvas.image().at(0, 0),
+                               canvas.image().at(0, 0) + canvas.image().area().pixels());
+        }
+        EXPECT_TRUE(shown[0] == shown[1]) << place.e << ", " << place.f;
+    }
 }
 
 TEST_F(CanvasTest, ShrinkingAveragesFineDetail) {
@@ -243,7 +268,10 @@ TEST_F(CanvasTest, NamesTheFileOfAPictureThatIsMissingCutShortOrDamaged) {
     const Picture missing{"nowhere", 0, whole.size, whole.box};
     const Picture cutShort{whole.file, whole.offset, whole.size + 1, whole.box};
     const Picture damaged{whole.file, whole.offset, whole.size - 8, whole.box};
-    for (const Picture* bad : {&missing, &cutShort, &damaged}) {
+    const Picture* bands = picture(
+        {0, 0, 20, 40}, [](Point) { return red; }, 16);
+    const Picture lastBandShort{bands->file, bands->offset, bands->size - 8, bands->box};
+    for (const Picture* bad : {&missing, &cutShort, &damaged, &lastBandShort}) {
         const Drawing drawing{{&whole, at(50, 50)}, {bad}};
         EXPECT_THAT([&] { canvas.draw(drawing); }, ThrowsMessage<ArtError>(HasSubstr(bad->file)));
     }
