@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <ranges>
+#include <vector>
 
 #include "support/game.h"
+#include "timeline/hit_test.h"
 
 namespace tarsel::playtest {
 namespace {
@@ -62,6 +65,30 @@ TEST_F(Reach, ATapGoesToTheCentreOrElseToWhatIsLeftUncovered) {
 
     cloth.pose.position.x = 40;
     EXPECT_THAT([&] { target(root, "chest"); }, ThrowsMessage<PlayError>(HasSubstr("hits cloth")));
+}
+
+TEST_F(Reach, ATapGoesWhereAFingerAPixelOffLandsToo) {
+    // The tap areas of a clip, where the point that was once chosen lies on an edge.
+    const std::vector<std::vector<Rect>> clips{
+        // Two bars, and the middle of their points in the gap between them, nearest to the lower's top.
+        {{100, 100, 120, 40}, {100, 178, 120, 42}},
+        // The centre of the box on the top edge of a bar, which a speck far above it makes taller.
+        {{100, 160, 100, 60}, {100, 100, 1, 1}},
+    };
+    for (const auto& areas : clips) {
+        Clip& clip = add(root, "", areas.front());
+        for (const Rect& area : areas | std::views::drop(1)) add(clip, "", area);
+        const Point point = *reach(clip);
+        for (const double dx : {-1.5, 0.0, 1.5}) {
+            for (const double dy : {-1.5, 0.0, 1.5}) {
+                const Clip* hit = clipAt(root, point + Point{dx, dy});
+                EXPECT_TRUE(hit && hit->within(clip))
+                    << "a tap at (" << point.x + dx << ", " << point.y + dy << ") misses the clip with "
+                    << areas.size() << " areas at " << areas.front().y;
+            }
+        }
+        clip.remove();
+    }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The page draws each page of the shell, and a close-up of each room, as the desktop draws the same state: the
 // headless game goes from page to page, and the phone is touched where it touched.
-//   node tests/web/looks.mjs shell | room1 ... room8
+//   node tests/web/looks.mjs shell | room1 ... room8 | whole-pixels
 import {readFileSync} from 'node:fs';
 
-import {Headless, load, looksLike, playTouches, runCase, source, trouble} from './phone.mjs';
+import {Headless, load, looksLike, playTouches, runCase, source, trouble, watchCalls} from './phone.mjs';
 
 /// Each stop of the tour of the shell: its name, and the commands that go there from the one before.
 const shellTour = [
@@ -52,7 +52,68 @@ function firstCloseUp(room) {
   return route.match(/^tap (mv\d+)$/m)[1];
 }
 
-const cases = {shell: on => tour(on, shellTour)};
+/// Where the desktop puts a picture moved by part of a pixel: on the nearest whole pixel, halves away from 0.
+/// Each is a move in the stage's units, and the move of whole pixels (at the test's two pixels a unit) that
+/// must look the same.
+const moves = [[[40.2, 10.2], [40, 10]], [[40.3, 10.3], [40.5, 10.5]], [[-0.25, -0.25], [-0.5, -0.5]]];
+/// A mask, in the stage's units, and the pixels that the desktop shows in it: those whose centres lie in it.
+const mask = {units: [100.2, 50.2, 200.1, 100.1], pixels: {left: 200, top: 100, right: 601, bottom: 301}};
+
+/// Draws a backdrop of the shell on the page as the game would hand it over, moved by parts of a pixel and
+/// inside a mask with edges at parts of a pixel, and checks that it covers the pixels that the desktop's
+/// canvas gives it.
+async function wholePixels({phone, site}) {
+  await watchCalls(phone.page);
+  await load(phone, site);
+  const faults = await phone.page.evaluate(async ({moves, mask}) => {
+    const shell = await (await fetch('art/shell.json')).json();
+    const [name, backdrop] = Object.entries(shell).map(([name, text]) => [name, JSON.parse(text).symbols.find(
+        symbol => symbol.picture?.opaque && symbol.box[2] >= 960 && symbol.box[3] >= 540)]).find(([, found]) => found);
+    const id = 100000;
+    pageCalls.picture(id, `/art/${name}.pictures`, backdrop.picture.offset, backdrop.picture.size, ...backdrop.box);
+    const command = ([x, y], box = [0, 0, 960, 540]) =>
+        Float64Array.of(0, id, 1, 0, 0, 1, x, y, 1, ...box, 0, 0, 0, 0, 0);
+    while (!pageCalls.draw(command([0, 0]), 1)) await new Promise(resolve => setTimeout(resolve, 50));
+    // From here to the end nothing else can draw, so each drawing is read as it was drawn.
+    const stage = document.getElementById('stage');
+    if (stage.width !== 1920 || stage.height !== 1080) {
+      throw new Error(`the canvas is ${stage.width} x ${stage.height}`);
+    }
+    const drawn = (...shown) => {
+      pageCalls.draw(command(...shown), 1);
+      return stage.getContext('2d').getImageData(0, 0, stage.width, stage.height).data;
+    };
+    const faults = [];
+    for (const [move, pixels] of moves) {
+      const [wanted, shown] = [drawn(pixels), drawn(move)];
+      if (shown.some((value, i) => value !== wanted[i])) {
+        faults.push(`moved by ${move}, it is not on ${pixels.map(v => 2 * v)}`);
+      }
+    }
+    const whole = drawn([0, 0]);
+    const inMask = drawn([0, 0], mask.units);
+    const {left, top, right, bottom} = mask.pixels;
+    // The first and last pixels inside each edge, and the first outside it.
+    const lines = [[left - 1, 'column', false], [left, 'column', true], [right - 1, 'column', true],
+                   [right, 'column', false], [top - 1, 'row', false], [top, 'row', true], [bottom - 1, 'row', true],
+                   [bottom, 'row', false]];
+    for (const [line, kind, inside] of lines) {
+      const points = kind === 'column' ? Array.from({length: bottom - top}, (_, k) => [line, top + k])
+                                       : Array.from({length: right - left}, (_, k) => [left + k, line]);
+      const wrong = points.filter(([x, y]) => {
+        const i = 4 * (y * stage.width + x);
+        const wanted = inside ? whole.slice(i, i + 3) : [0, 0, 0];
+        if (inside && wanted.every(value => value === 0)) throw new Error('the backdrop is black at ' + [x, y]);
+        return wanted.some((value, k) => value !== inMask[i + k]);
+      });
+      if (wrong.length) faults.push(`the mask ${inside ? 'hides' : 'shows'} ${wrong.length} pixels of ${kind} ${line}`);
+    }
+    return faults;
+  }, {moves, mask});
+  if (faults.length) throw new Error('not on the pixels the desktop draws:\n' + faults.join('\n'));
+}
+
+const cases = {shell: on => tour(on, shellTour), 'whole-pixels': wholePixels};
 for (let room = 1; room <= 8; ++room) {
   const closeUp = firstCloseUp(room);
   cases['room' + room] = on => tour(on, [[`room${room}-view`, `new ${room}`], [`room${room}-${closeUp}`, `tap ${closeUp}`]]);

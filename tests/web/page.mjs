@@ -1,7 +1,7 @@
 // What the page does round the game on a phone: sound from the first touch on and none while hidden, links
 // in a tab of their own, a prompt to turn the phone, and a manifest and icons for the home screen.
 //   node tests/web/page.mjs sound | links | upright | manifest
-import {Headless, keep, load, playTouches, runCase, screen, sleep, until} from './phone.mjs';
+import {Headless, keep, load, playTouches, runCase, screen, sleep, until, watchCalls} from './phone.mjs';
 
 /// Lets the test see what the page's sound does: each audio context made, and each sound started.
 async function watchSound(page) {
@@ -29,21 +29,6 @@ const soundState = page => page.evaluate(() => ({
   loops: heard.started.filter(sound => sound.loop).length,
   whileHidden: heard.started.filter(sound => sound.visible !== 'visible').length,
 }));
-
-/// The page's calls for the game, caught as the page hands them to the game's code.
-async function watchCalls(page) {
-  await page.evaluateOnNewDocument(() => {
-    let factory;
-    Object.defineProperty(window, 'Tarsel', {
-      configurable: true,
-      get: () => factory && (options => {
-        window.pageCalls = options.page;
-        return factory(options);
-      }),
-      set: made => factory = made,
-    });
-  });
-}
 
 const cases = {
   /// Silent until the first touch, as a phone's browser wants; then the touch's sound and, in the room, the

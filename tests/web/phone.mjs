@@ -53,6 +53,22 @@ export async function openPhone(site, {browser: shared} = {}) {
   return phone;
 }
 
+/// The page's calls for the game, caught as the page hands them to the game's code, as `pageCalls`. Call it
+/// before `load`.
+export async function watchCalls(page) {
+  await page.evaluateOnNewDocument(() => {
+    let factory;
+    Object.defineProperty(window, 'Tarsel', {
+      configurable: true,
+      get: () => factory && (options => {
+        window.pageCalls = options.page;
+        return factory(options);
+      }),
+      set: made => factory = made,
+    });
+  });
+}
+
 /// Goes to the page and waits for its first picture.
 export async function load(phone, site) {
   phone.log.length = 0;

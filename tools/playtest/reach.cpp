@@ -14,6 +14,9 @@ namespace {
 /// A clip is searched on a grid of this many points across, which are never further apart than that.
 constexpr double pointsAcross = 10;
 constexpr double widestStep = 12;
+/// A finger lands on whole pixels of its screen, each more than a stage unit on a phone's: a point is well
+/// inside when a tap this far from it, in any direction, lands on the clip too.
+constexpr double leeway = 2;
 
 /// Visits the clips inside `clip`, and then itself, in the order in which the hit test meets them.
 void forEachClip(Clip& clip, const std::function<void(Clip&)>& visit) {
@@ -62,7 +65,17 @@ bool landsOn(const Clip& clip, Point point) {
     return hit && hit->within(clip);
 }
 
-/// Of the grid's points that land on the clip, the one nearest to the middle of them all.
+bool wellInside(const Clip& clip, Point point) {
+    for (const double dx : {-leeway, 0.0, leeway}) {
+        for (const double dy : {-leeway, 0.0, leeway}) {
+            if (!landsOn(clip, point + Point{dx, dy})) return false;
+        }
+    }
+    return true;
+}
+
+/// Of the grid's points that land on the clip, the one nearest to the middle of them all that is well
+/// inside, or else the nearest of any.
 std::optional<Point> search(const Clip& clip, const Rect& box, double step) {
     std::vector<Point> found;
     Point sum;
@@ -73,10 +86,12 @@ std::optional<Point> search(const Clip& clip, const Rect& box, double step) {
     });
     if (found.empty()) return std::nullopt;
     const Point middle = sum * (1.0 / static_cast<double>(found.size()));
-    return std::ranges::min(found, {}, [middle](Point point) {
+    std::ranges::stable_sort(found, {}, [middle](Point point) {
         const Point away = point - middle;
         return away.x * away.x + away.y * away.y;
     });
+    const auto inside = std::ranges::find_if(found, [&clip](Point point) { return wellInside(clip, point); });
+    return inside == found.end() ? found.front() : *inside;
 }
 
 std::string obstacle(const Clip& clip) {
@@ -110,9 +125,13 @@ std::vector<Clip*> matches(Clip& root, std::string_view path) {
 
 std::optional<Point> reach(Clip& clip) {
     if (!shown(&clip) || !takesInput(&clip)) return std::nullopt;
-    if (const Point centre = clip.box().centre(); landsOn(clip, centre)) return centre;
+    const Point centre = clip.box().centre();
+    if (wellInside(clip, centre)) return centre;
     const Rect box = clip.box().intersected(stageRect);
-    return search(clip, box, std::clamp(std::min(box.w, box.h) / pointsAcross, 1.0, widestStep));
+    const auto found = search(clip, box, std::clamp(std::min(box.w, box.h) / pointsAcross, 1.0, widestStep));
+    // Where nothing is well inside, the centre is still the best place, if it can be hit at all.
+    if (landsOn(clip, centre) && !(found && wellInside(clip, *found))) return centre;
+    return found;
 }
 
 std::optional<Target> findTarget(Clip& root, std::string_view path) {

@@ -26,7 +26,8 @@ Target target(Clip& root, std::string_view path);
 /// The match that is meant when it need not be tapped: one that can be, else one that is shown, else any.
 Clip* findClip(Clip& root, std::string_view path);
 
-/// The clip's centre if a tap lands on it there; else a point well inside what can be hit of it.
+/// The clip's centre if a tap lands on it there and a little way round it; else a point well inside what
+/// can be hit of it, so that a finger a pixel off lands on it too.
 std::optional<Point> reach(Clip& clip);
 /// The shown clips, with their input on, that listen for taps. Some may be covered. The topmost is first.
 std::vector<Clip*> listeners(Clip& root);

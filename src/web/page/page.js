@@ -261,16 +261,25 @@ const tarselPage = (() => {
     return {x: -start, y: -text.size, w: width, h: text.size * 1.4};
   }
 
-  function transformOf(c, at, sx, sy) {
-    return [sx * c[at + 2], sy * c[at + 3], sx * c[at + 4], sy * c[at + 5], sx * c[at + 6], sy * c[at + 7]];
+  /// The nearest whole pixel, halves away from 0, as the desktop rounds.
+  function whole(value) {
+    return Math.sign(value) * Math.round(Math.abs(value));
   }
 
+  /// From a command's own units to the canvas's pixels. Its origin goes to a whole pixel, as on the desktop,
+  /// so that a picture baked at the size at which it is shown is copied pixel for pixel and never blurred.
+  function transformOf(c, at, sx, sy) {
+    return [sx * c[at + 2], sy * c[at + 3], sx * c[at + 4], sy * c[at + 5], whole(sx * c[at + 6]),
+            whole(sy * c[at + 7])];
+  }
+
+  /// Keeps what is drawn to the pixels whose centres lie in the command's mask, as on the desktop.
   function clipTo(c, at, sx, sy) {
     const [x, y, w, h] = [c[at + 9], c[at + 10], c[at + 11], c[at + 12]];
     if (x <= 0 && y <= 0 && x + w >= stage.w && y + h >= stage.h) return;
-    const left = Math.ceil(x * sx - 1e-6), top = Math.ceil(y * sy - 1e-6);
+    const left = whole(x * sx), top = whole(y * sy);
     context.beginPath();
-    context.rect(left, top, Math.floor((x + w) * sx + 1e-6) - left, Math.floor((y + h) * sy + 1e-6) - top);
+    context.rect(left, top, whole((x + w) * sx) - left, whole((y + h) * sy) - top);
     context.clip();
   }
 
