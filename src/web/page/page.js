@@ -12,6 +12,15 @@ const tarselPage = (() => {
   const pictureBudget = 96 * 1024 * 1024;
   const params = new URLSearchParams(location.search);
   const verbose = params.has('verbose');
+  /// With `?timings`, the page notes when each touch came, each drawing was made and shown, and each page of
+  /// the game began, in the page's clock, for a benchmark to read as `tarselTimings`.
+  const timings =
+      params.has('timings') ? {touches: [], draws: [], turns: [], pages: [], needed: [], marks: {}} : null;
+  const mark = name => timings && (timings.marks[name] = performance.now());
+  if (timings) {
+    window.tarselTimings = timings;
+    performance.setResourceTimingBufferSize(5000);
+  }
 
   const canvas = document.getElementById('stage');
   const context = canvas.getContext('2d', {alpha: false});
@@ -114,6 +123,7 @@ const tarselPage = (() => {
   function needArt(folder) {
     const name = bundleOf(folder);
     if (bundles.get(name) === true) return;
+    if (timings) timings.needed.push({name, at: performance.now()});
     const request = new XMLHttpRequest();
     request.open('GET', versioned('art/' + name + '.json', index.bundles[name]), false);
     request.send();
@@ -186,6 +196,7 @@ const tarselPage = (() => {
 
   const texts = [];
   let waiting = false;
+  const waitingFor = new Set();  // The files of pictures that the drawing held back waits for, when timed.
   const halos = new Map();  // what a halo is of -> {canvas, x, y}
 
   function fit() {
@@ -325,16 +336,42 @@ const tarselPage = (() => {
     return true;
   }
 
+  /// Notes a drawing made, and when the frame that shows it has been painted: a drawing made in a frame's
+  /// turn is painted at the end of that turn, and one made between frames in the next frame.
+  function timeDrawing(started, shown) {
+    const drawing = {at: performance.now(), shown};
+    drawing.took = drawing.at - started;
+    if (!shown) drawing.waitingFor = [...waitingFor];
+    timings.draws.push(drawing);
+    if (shown) {
+      const painted = () => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => drawing.presented = performance.now();
+        channel.port2.postMessage(0);
+      };
+      if (inFrame) painted(); else requestAnimationFrame(painted);
+    }
+    return shown;
+  }
+
   /// Draws a drawing; false if some of its pictures are still on their way.
   function draw(commands, count) {
+    return timings ? timeDrawing(performance.now(), drawOnce(commands, count)) : drawOnce(commands, count);
+  }
+
+  function drawOnce(commands, count) {
     const missing = [];
+    waitingFor.clear();
     ++drawings;
     for (let command = 0; command < count; ++command) {
       const at = command * fields;
       if (commands[at] !== 0) continue;
       const picture = pictures[commands[at + 1]];
       picture.seen = drawings;
-      if (!picture.bitmap) missing.push(decode(picture));
+      if (!picture.bitmap) {
+        missing.push(decode(picture));
+        if (timings) waitingFor.add(packName(picture.file));
+      }
     }
     if (missing.length) {
       if (!waiting) {
@@ -555,6 +592,7 @@ const tarselPage = (() => {
     };
     const send = (what, pointer) => {
       if (!host || closed || !pointer.isPrimary) return;
+      if (timings) timings.touches.push({what, at: pointer.timeStamp, handled: performance.now()});
       game._tarsel_pointer(host, what, ...toStage(pointer));
       wake(0);
     };
@@ -596,10 +634,16 @@ const tarselPage = (() => {
     }
   }
 
-  function turn() {
+  let inFrame = false;  // in a turn that a frame of the display called
+
+  function turn(frameTime) {
+    inFrame = frameTime !== undefined;
     frame = 0;
     if (closed) return;
-    const delay = game._tarsel_turn(host, performance.now());
+    const now = performance.now();
+    const delay = game._tarsel_turn(host, now);
+    if (timings) timings.turns.push({at: now, delay, took: performance.now() - now});
+    inFrame = false;
     if (delay >= 0) wake(delay);
   }
 
@@ -643,6 +687,10 @@ const tarselPage = (() => {
     },
     roomChosen(number) {
       fetchRoom(number);
+    },
+    page(label) {
+      canvas.dataset.page = label;
+      if (timings) timings.pages.push({label, at: performance.now()});
     },
     needArt,
     store,
@@ -714,12 +762,18 @@ const tarselPage = (() => {
       print: line => console.log(line),
       printErr: line => console.error(line),
     });
+    mark('code');
     const text = await shell;
     if (typeof text === 'string') putBundle('shell', text);
     await Promise.all(fonts);
+    mark('fonts');
     const site = new URL('.', location.href).href;
-    host = game.ccall('tarsel_start', 'number', ['string', 'number', 'number'],
-                      [site, verbose ? 1 : 0, Math.floor(Math.random() * 4294967296)]);
+    // `?random=V` makes every random draw return V, as the headless game's --random-value does, so that
+    // touches that it wrote play the same game here.
+    const draw = params.has('random') ? Number(params.get('random')) : -1;
+    host = game.ccall('tarsel_start', 'number', ['string', 'number', 'number', 'number'],
+                      [site, verbose ? 1 : 0, Math.floor(Math.random() * 4294967296), draw]);
+    mark('started');
     if (host) wake(0);
   }
 
