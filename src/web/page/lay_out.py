@@ -34,6 +34,19 @@ def link(name: str, target: Path) -> None:
     where.symlink_to(target)
 
 
+def webp_size(data: bytes) -> tuple[int, int]:
+    """The width and height of a WebP picture, from its header."""
+    kind = data[12:16]
+    if kind == b"VP8X":
+        return 1 + int.from_bytes(data[24:27], "little"), 1 + int.from_bytes(data[27:30], "little")
+    if kind == b"VP8L":
+        bits = int.from_bytes(data[21:25], "little")
+        return 1 + (bits & 0x3FFF), 1 + (bits >> 14 & 0x3FFF)
+    if kind == b"VP8 ":
+        return int.from_bytes(data[26:28], "little") & 0x3FFF, int.from_bytes(data[28:30], "little") & 0x3FFF
+    raise ValueError("not a WebP picture")
+
+
 def bundle_of(folder: str) -> str:
     """The shell's timelines come in one bundle; each room's in one of its own."""
     return folder if folder.startswith("room") else "shell"
@@ -41,12 +54,32 @@ def bundle_of(folder: str) -> str:
 
 bundles: dict[str, dict[str, str]] = {}
 packs = {}
+# Each pack's pictures, for the page to decode ahead of need: [offset, bytes, width, height], and where the
+# same picture is in a pack of the same bundle listed before, that pack and offset, so that it is decoded
+# once. A room's packs are fetched only with its bundle, so they do not share with other rooms.
+first_of: dict[tuple[str, bytes], str] = {}
 for timeline in sorted(art.rglob("*.json")):
     name = timeline.relative_to(art).with_suffix("").as_posix()
-    bundles.setdefault(bundle_of(name.split("/")[0]), {})[name] = timeline.read_text()
+    text = timeline.read_text()
+    bundle = bundle_of(name.split("/")[0])
+    bundles.setdefault(bundle, {})[name] = text
     pictures = timeline.with_suffix(".pictures")
     stat = pictures.stat()
-    packs[name] = [stat.st_size, version(f"{stat.st_size}:{stat.st_mtime_ns}".encode())]
+    data = pictures.read_bytes()
+    listed = []
+    for symbol in json.loads(text)["symbols"]:
+        if "picture" not in symbol:
+            continue
+        offset, size = symbol["picture"]["offset"], symbol["picture"]["size"]
+        picture = data[offset:offset + size]
+        entry = [offset, size, *webp_size(picture)]
+        digest = (bundle, hashlib.sha1(picture).digest())
+        if digest in first_of:
+            entry.append(first_of[digest])
+        else:
+            first_of[digest] = f"{name}:{offset}"
+        listed.append(entry)
+    packs[name] = [stat.st_size, version(f"{stat.st_size}:{stat.st_mtime_ns}".encode()), listed]
 
 index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {}}
 for name, files in bundles.items():
@@ -77,6 +110,14 @@ html = (page / "index.html").read_text()
 for part in ("tarsel.js", "page.js", "page.css"):
     data = (site / part).read_bytes()
     html = html.replace(f'"{part}"', f'"{part}?v={version(data)}"')
+# What the first picture waits for is asked for with the page, not after page.js has read the index: the
+# code, the shell's timelines, the fonts and the intro's pictures. The addresses are those that page.js
+# fetches, so that each comes once.
+first = [f"tarsel.wasm?v={code['tarsel.wasm'][1]}", f"art/shell.json?v={index['bundles']['shell'][1]}",
+         *(f"fonts/{name}.ttf?v={entry[1]}" for name, entry in index["fonts"].items()),
+         f"packs/shell/intro.pictures?v={packs['shell/intro'][1]}"]
+html = html.replace("<!-- preloads -->", "\n".join(
+    f'<link rel="preload" href="{address}" as="fetch" crossorigin>' for address in first))
 write_if_changed(site / "index.html", html.encode())
 
 for size in (192, 512):
