@@ -47,6 +47,22 @@ def webp_size(data: bytes) -> tuple[int, int]:
     raise ValueError("not a WebP picture")
 
 
+def shown_on(symbols: list, root: int, frame: int) -> set[int]:
+    """The symbols of pictures that a file's root shows on one of its frames, its clips on their first."""
+    found: set[int] = set()
+
+    def visit(index: int, at: int) -> None:
+        symbol = symbols[index]
+        if "picture" in symbol:
+            found.add(index)
+        for child in symbol.get("children", []):
+            if "symbol" in child and any(first <= at <= last for first, last in child["frames"]):
+                visit(child["symbol"], 1)
+
+    visit(root, frame)
+    return found
+
+
 def bundle_of(folder: str) -> str:
     """The shell's timelines come in one bundle; each room's in one of its own."""
     return folder if folder.startswith("room") else "shell"
@@ -54,9 +70,11 @@ def bundle_of(folder: str) -> str:
 
 bundles: dict[str, dict[str, str]] = {}
 packs = {}
-# Each pack's pictures, for the page to decode ahead of need: [offset, bytes, width, height], and where the
-# same picture is in a pack of the same bundle listed before, that pack and offset, so that it is decoded
-# once. A room's packs are fetched only with its bundle, so they do not share with other rooms.
+# Each pack's pictures, for the page to decode ahead of need: [offset, bytes, width, height, shown], where
+# `shown` has 1 if the file's root shows the picture on its first frame (a close-up's spot in the room's
+# view) and 2 if on its second (the close-up as it opens); and where the same picture is in a pack of the
+# same bundle listed before, that pack and offset, so that it is decoded once. A room's packs are fetched
+# only with its bundle, so they do not share with other rooms.
 first_of: dict[tuple[str, bytes], str] = {}
 for timeline in sorted(art.rglob("*.json")):
     name = timeline.relative_to(art).with_suffix("").as_posix()
@@ -67,12 +85,15 @@ for timeline in sorted(art.rglob("*.json")):
     stat = pictures.stat()
     data = pictures.read_bytes()
     listed = []
-    for symbol in json.loads(text)["symbols"]:
+    document = json.loads(text)
+    symbols = document["symbols"]
+    first, second = (shown_on(symbols, document["root"], frame) for frame in (1, 2))
+    for index, symbol in enumerate(symbols):
         if "picture" not in symbol:
             continue
         offset, size = symbol["picture"]["offset"], symbol["picture"]["size"]
         picture = data[offset:offset + size]
-        entry = [offset, size, *webp_size(picture)]
+        entry = [offset, size, *webp_size(picture), (index in first) + 2 * (index in second)]
         digest = (bundle, hashlib.sha1(picture).digest())
         if digest in first_of:
             entry.append(first_of[digest])
@@ -81,7 +102,17 @@ for timeline in sorted(art.rglob("*.json")):
         listed.append(entry)
     packs[name] = [stat.st_size, version(f"{stat.st_size}:{stat.st_mtime_ns}".encode()), listed]
 
-index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {}}
+# The inventory's items are many small files: they come in one, and each pack's entry says where it lies
+# in it, as a fifth element [file, offset].
+joined = bytearray()
+for name in sorted(packs):
+    if name.startswith("items/"):
+        packs[name].append(["items", len(joined)])
+        joined += (art / f"{name}.pictures").read_bytes()
+write_if_changed(site / "joined" / "items.pictures", bytes(joined))
+
+index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {},
+         "joined": {"items": [len(joined), version(bytes(joined))]}}
 for name, files in bundles.items():
     data = json.dumps(files, separators=(",", ":")).encode()
     write_if_changed(site / "art" / f"{name}.json", data)

@@ -9,7 +9,7 @@ const tarselPage = (() => {
   const finest = {w: 1920, h: 1080};
   const fields = 18;
   /// Decoded pictures are kept up to about this many bytes, the oldest given up first.
-  const pictureBudget = 96 * 1024 * 1024;
+  const pictureBudget = 64 * 1024 * 1024;
   const params = new URLSearchParams(location.search);
   const verbose = params.has('verbose');
   /// With `?timings`, the page notes when each touch came, each drawing was made and shown, and each page of
@@ -147,7 +147,22 @@ const tarselPage = (() => {
     return file.replace(/^\/art\//, '').replace(/\.pictures$/, '');
   }
 
+  const joined = new Map();  // name of a file of several packs -> promise of it, as a Blob
+
   function fetchPack(name) {
+    if (!packs.has(name) && index.packs[name] && index.packs[name][3]) {
+      const [file, at] = index.packs[name][3];
+      if (!joined.has(file)) {
+        const entry = index.joined[file];
+        joined.set(file, fetched(versioned('joined/' + file + '.pictures', entry), entry[0])
+                             .then(response => response.blob()));
+        joined.get(file).catch(error => {
+          joined.delete(file);
+          fail(error.message);
+        });
+      }
+      packs.set(name, joined.get(file).then(all => all.slice(at, at + index.packs[name][0])));
+    }
     if (!packs.has(name)) {
       const entry = index.packs[name];
       if (!entry) return Promise.reject(new Error(name + ' is not among the art'));
@@ -167,6 +182,12 @@ const tarselPage = (() => {
 
   const queue = [];  // names of files to fetch ahead, the first needed first
   let fetching = 0;
+  let idle = [];     // what waits for the queue to empty
+
+  /// Resolves when nothing is being fetched ahead or waits to be.
+  function whenIdle() {
+    return !fetching && !queue.length ? Promise.resolve() : new Promise(resolve => idle.push(resolve));
+  }
 
   /// Fetches these files ahead of need, before those already waiting if `first`.
   function fetchAhead(names, first) {
@@ -188,6 +209,7 @@ const tarselPage = (() => {
         --fetching;
         fetchNext();
         decodeNext();
+        if (!fetching && !queue.length) for (const resolve of idle.splice(0)) resolve();
       });
     }
   }
@@ -198,8 +220,8 @@ const tarselPage = (() => {
     let slice = slices.get(key);
     if (slice) return slice;
     const listed = (index.packs[name] && index.packs[name][2] || []).find(entry => entry[0] === offset);
-    if (listed && listed[4]) {
-      const [first, at] = listed[4].split(':');
+    if (listed && listed[5]) {
+      const [first, at] = listed[5].split(':');
       slice = sliceOf(first, Number(at), size);
     } else {
       slice = {name, offset, size, bytes: listed ? listed[2] * listed[3] * 4 : 0, bitmap: null, coming: null,
@@ -258,17 +280,19 @@ const tarselPage = (() => {
                      'game/hint_button'];
 
   /// What to decode ahead of the view on show: the rest of its own pictures; then the room's title page
-  /// while it is coming, and its view; then of each of the room's close-ups the backdrop and what it shares
-  /// with the others; then their small pictures, and then the rest.
+  /// while it is coming, and its view with the spots that its close-ups show in it; then each close-up as
+  /// it opens; then their small pictures, and then the rest.
   function planFor(shown) {
     const files = shown.map(name => ({name}));
     if (room) {
       const prefix = 'room' + room + '/';
-      if (gamePage === 'loading' || gamePage === 'title' || gamePage === 'select') files.push({name: prefix + 'title'});
+      if (['select', 'loading', 'title'].includes(gamePage)) files.push({name: prefix + 'title'});
       files.push({name: prefix + 'room'}, ...roomParts.map(name => ({name})));
       const others = Object.keys(index.packs).filter(name => name.startsWith(prefix) &&
                                                             !/\/(room|title|ending)$/.test(name));
-      files.push(...others.map(name => ({name, pick: (entry, k) => k === 0 || entry[4]})));
+      others.sort((a, b) => index.packs[a][0] - index.packs[b][0]);  // as fetchRoom fetches them
+      files.push(...others.map(name => ({name, pick: entry => entry[4] & 1})));
+      files.push(...others.map(name => ({name, pick: entry => entry[4] & 2})));
       files.push(...others.map(name => ({name, pick: entry => entry[2] * entry[3] < 512 * 1024})));
       files.push(...others.map(name => ({name})));
     }
@@ -286,7 +310,9 @@ const tarselPage = (() => {
     for (const {name, pick} of files) {
       const entry = index.packs[name];
       if (!entry) continue;
-      for (const [offset, size] of entry[2].filter(pick || (() => true))) {
+      // The small first: a change within a view is most often a small picture.
+      const picked = entry[2].filter(pick || (() => true)).sort((a, b) => a[2] * a[3] - b[2] * b[3]);
+      for (const [offset, size] of picked) {
         const slice = sliceOf(name, offset, size);
         if (slice.rank === Infinity) {
           slice.rank = plan.length;
@@ -653,8 +679,9 @@ const tarselPage = (() => {
 
     async fetchAll() {
       if (!this.context) return;
-      // The short sounds first: the music is the largest by far.
+      // The short sounds first; the music, the largest by far, when the pictures ahead have come.
       for (const [name, entry] of Object.entries(index.sounds).sort((a, b) => a[1][0] - b[1][0])) {
+        if (entry[0] > 256 * 1024) await whenIdle();
         try {
           const bytes = await (await fetched(versioned('sounds/' + name + '.flac', entry))).arrayBuffer();
           this.buffers.set(name, await this.context.decodeAudioData(bytes));
@@ -955,7 +982,7 @@ const tarselPage = (() => {
   /// only a touch can start; the hint pages come last.
   function afterFirstPicture() {
     const shell = Object.keys(index.packs).filter(pack => !/^room\d+\//.test(pack));
-    const order = [/^shell\/(ads|select|loading)$/, /^episode\//, /^game\//, /^shell\//, /^items\//, /^window\//, /./];
+    const order = [/^shell\/(ads|select|loading)$/, /^episode\//, /^game\//, /^items\//, /^shell\//, /^window\//, /./];
     const rank = name => order.findIndex(pattern => pattern.test(name));
     shell.sort((a, b) => rank(a) - rank(b));
     const pages = shell.filter(name => rank(name) === 0);
