@@ -103,16 +103,36 @@ for timeline in sorted(art.rglob("*.json")):
     packs[name] = [stat.st_size, version(f"{stat.st_size}:{stat.st_mtime_ns}".encode()), listed]
 
 # The inventory's items are many small files: they come in one, and each pack's entry says where it lies
-# in it, as a fifth element [file, offset].
+# in it, as a fourth element [file, offset].
+joined_files = {}
 joined = bytearray()
 for name in sorted(packs):
     if name.startswith("items/"):
         packs[name].append(["items", len(joined)])
         joined += (art / f"{name}.pictures").read_bytes()
-write_if_changed(site / "joined" / "items.pictures", bytes(joined))
+joined_files["items"] = bytes(joined)
+# Where a room's close-ups show spots in its view (their files show one picture on the first frame and the
+# close-up on the second), the spots come in one file of the room's too, so that its view need not wait
+# for all its close-ups: `spots` says where each such picture lies in it.
+spots = {}
+for room in sorted({name.split("/")[0] for name in packs if name.startswith("room")}):
+    joined = bytearray()
+    for name in sorted(name for name in packs if name.startswith(room + "/")):
+        listed = packs[name][2]
+        if not any(entry[4] & 2 for entry in listed):
+            continue
+        data = (art / f"{name}.pictures").read_bytes()
+        for entry in listed:
+            if entry[4] == 1 and len(entry) == 5:
+                spots[f"{name}:{entry[0]}"] = [f"{room}-spots", len(joined)]
+                joined += data[entry[0]:entry[0] + entry[1]]
+    if joined:
+        joined_files[f"{room}-spots"] = bytes(joined)
+for name, data in joined_files.items():
+    write_if_changed(site / "joined" / f"{name}.pictures", data)
 
-index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {},
-         "joined": {"items": [len(joined), version(bytes(joined))]}}
+index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {}, "spots": spots,
+         "joined": {name: [len(data), version(data)] for name, data in joined_files.items()}}
 for name, files in bundles.items():
     data = json.dumps(files, separators=(",", ":")).encode()
     write_if_changed(site / "art" / f"{name}.json", data)

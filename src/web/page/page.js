@@ -147,21 +147,25 @@ const tarselPage = (() => {
     return file.replace(/^\/art\//, '').replace(/\.pictures$/, '');
   }
 
-  const joined = new Map();  // name of a file of several packs -> promise of it, as a Blob
+  const joined = new Map();  // name of a file that joins several packs or pictures -> promise of it, as a Blob
+
+  function fetchJoined(file) {
+    if (!joined.has(file)) {
+      const entry = index.joined[file];
+      joined.set(file, fetched(versioned('joined/' + file + '.pictures', entry), entry[0])
+                           .then(response => response.blob()));
+      joined.get(file).catch(error => {
+        joined.delete(file);
+        fail(error.message);
+      });
+    }
+    return joined.get(file);
+  }
 
   function fetchPack(name) {
     if (!packs.has(name) && index.packs[name] && index.packs[name][3]) {
       const [file, at] = index.packs[name][3];
-      if (!joined.has(file)) {
-        const entry = index.joined[file];
-        joined.set(file, fetched(versioned('joined/' + file + '.pictures', entry), entry[0])
-                             .then(response => response.blob()));
-        joined.get(file).catch(error => {
-          joined.delete(file);
-          fail(error.message);
-        });
-      }
-      packs.set(name, joined.get(file).then(all => all.slice(at, at + index.packs[name][0])));
+      packs.set(name, fetchJoined(file).then(all => all.slice(at, at + index.packs[name][0])));
     }
     if (!packs.has(name)) {
       const entry = index.packs[name];
@@ -225,17 +229,25 @@ const tarselPage = (() => {
       slice = sliceOf(first, Number(at), size);
     } else {
       slice = {name, offset, size, bytes: listed ? listed[2] * listed[3] * 4 : 0, bitmap: null, coming: null,
-               seen: 0, rank: Infinity};
+               seen: 0, rank: Infinity, spot: index.spots[key]};
     }
     slices.set(key, slice);
     return slice;
   }
 
+  /// The picture's bytes: from the file of its room's spots if it is one and its own file has not come.
+  function bytesOf(slice) {
+    if (slice.spot && !packs.has(slice.name)) {
+      const [file, at] = slice.spot;
+      return fetchJoined(file).then(spots => spots.slice(at, at + slice.size, 'image/webp'));
+    }
+    return fetchPack(slice.name).then(pack => pack.slice(slice.offset, slice.offset + slice.size, 'image/webp'));
+  }
+
   function decode(slice) {
     if (!slice.coming) {
-      slice.coming = fetchPack(slice.name)
-                         .then(pack => createImageBitmap(
-                                   pack.slice(slice.offset, slice.offset + slice.size, 'image/webp')))
+      slice.coming = bytesOf(slice)
+                         .then(bytes => createImageBitmap(bytes))
                          .then(bitmap => {
                            slice.bitmap = bitmap;
                            slice.bytes = bitmap.width * bitmap.height * 4;
@@ -335,7 +347,7 @@ const tarselPage = (() => {
       if (decoding >= 2) return;
       wanted += slice.bytes;
       if (wanted > pictureBudget) return;
-      if (slice.bitmap || slice.coming || !packs.has(slice.name)) continue;
+      if (slice.bitmap || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
       if (!forget(slice.bytes)) return;
       ++decoding;
       decode(slice).catch(() => {}).then(() => {
@@ -967,6 +979,7 @@ const tarselPage = (() => {
     const files = Object.keys(index.packs).filter(pack => pack.startsWith(name + '/'));
     files.sort((a, b) => index.packs[a][0] - index.packs[b][0]);
     const last = name + '/ending';
+    if (index.joined[name + '-spots']) fetchJoined(name + '-spots').then(decodeNext, () => {});
     fetchAhead([name + '/title', name + '/room', ...roomParts, ...files.filter(file => file !== last), last], true);
     // Only the room in play is kept at hand; the browser's cache has the others.
     for (const pack of packs.keys()) {
