@@ -9,8 +9,8 @@ endif()
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 
 # The shared code throws.
-add_compile_options(-fexceptions -Wno-defaulted-function-deleted)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions -Wno-defaulted-function-deleted)
+add_link_options(-fwasm-exceptions)
 
 # Debian's header, without the rest of the machine's include folder.
 find_path(NLOHMANN_JSON_FOLDER nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "web/page_host.h"
@@ -27,8 +28,11 @@ auto guarded(Run run) -> decltype(run()) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE PageHost* tarsel_start(const char* site, int verbose, double seed) {
-    return guarded([&] { return new PageHost(site, verbose != 0, seed); });
+/// `draw`, unless it is negative, is what every random draw returns, as the headless game's --random-value.
+EMSCRIPTEN_KEEPALIVE PageHost* tarsel_start(const char* site, int verbose, double seed, double draw) {
+    return guarded([&] {
+        return new PageHost(site, verbose != 0, seed, draw < 0 ? std::nullopt : std::optional(draw));
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE double tarsel_turn(PageHost* host, double now) {

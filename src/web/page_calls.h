@@ -21,6 +21,8 @@ void tarsel_quit();
 void tarsel_open(const char* link);
 void tarsel_log(int error, const char* line);
 void tarsel_room_chosen(int number);
+/// The game has gone on to another of its pages: a label of `App::page`.
+void tarsel_page(const char* label);
 void tarsel_need_art(const char* group);
 /// Each answers with a status character, then what it has to say: '+' and the text, '-' for nothing, or
 /// '!' and why it failed. The answer is the caller's to free.

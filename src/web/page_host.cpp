@@ -28,9 +28,11 @@ Random randomFrom(double seed) {
 
 }  // namespace
 
-PageHost::PageHost(const std::string& site, bool verbose, double seed) : trace_(verbose), art_("/art") {
+PageHost::PageHost(const std::string& site, bool verbose, double seed, std::optional<double> draw)
+    : trace_(verbose), art_("/art") {
+    Random random = draw ? Random([value = *draw] { return value; }) : randomFrom(seed);
     app_ = std::make_unique<App>(Device{sounds_, stores_, network_, lifecycle_, browser_, trace_}, art_,
-                                 randomFrom(seed), defaultSettings(site), allEpisodes());
+                                 std::move(random), defaultSettings(site), allEpisodes());
     app_->handle(DeviceEvent::Launch);
     setActive(true);
 }
@@ -83,6 +85,10 @@ void PageHost::setActive(bool active) {
 void PageHost::show() {
     if (const int room = app_->loadingEpisode(); room != 0 && room != roomAsked_) tarsel_room_chosen(room);
     roomAsked_ = app_->loadingEpisode();
+    if (const std::string_view page = app_->page(); page != pageTold_) {
+        pageTold_ = page;
+        tarsel_page(pageTold_.c_str());
+    }
     canvas_.draw(app_->stage().drawing());
     tarsel_hand(app_->stage().handCursor());
     if (canvas_.shown() && !std::exchange(firstPictureTold_, true)) {

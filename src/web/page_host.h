@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "shell/app.h"
@@ -15,8 +16,9 @@ namespace tarsel {
 /// page's comings and goings, and asks when it wants to be called again.
 class PageHost {
 public:
-    /// `site` is the page's own address, which the game's default links lead beneath.
-    PageHost(const std::string& site, bool verbose, double seed);
+    /// `site` is the page's own address, which the game's default links lead beneath. The random draws are
+    /// seeded by `seed`, or all return `draw`.
+    PageHost(const std::string& site, bool verbose, double seed, std::optional<double> draw = std::nullopt);
 
     /// Runs all that is due at `now` (in milliseconds of the page's clock) and shows the result. Returns how
     /// many milliseconds may pass before the next call: 0 for the next frame of the display, -1 for none
@@ -56,6 +58,7 @@ private:
     bool active_ = false;
     bool firstPictureTold_ = false;
     int roomAsked_ = 0;
+    std::string pageTold_;
 };
 
 }  // namespace tarsel

@@ -28,6 +28,7 @@ mergeInto(LibraryManager.library, {
   tarsel_open: function(link) { Module.page.open(UTF8ToString(link)); },
   tarsel_log: function(error, line) { Module.page.log(error !== 0, UTF8ToString(line)); },
   tarsel_room_chosen: function(number) { Module.page.roomChosen(number); },
+  tarsel_page: function(label) { Module.page.page(UTF8ToString(label)); },
   tarsel_need_art: function(group) { Module.page.needArt(UTF8ToString(group)); },
   tarsel_store_get__deps: ['$tarselAnswer'],
   tarsel_store_get: function(key) { return tarselAnswer(Module.page.store.get(UTF8ToString(key))); },

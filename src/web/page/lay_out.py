@@ -54,6 +54,35 @@ def mirror(name: str, source: Path, suffixes: tuple[str, ...] | None = None) -> 
                 file.rmdir()
 
 
+def webp_size(data: bytes) -> tuple[int, int]:
+    """The width and height of a WebP picture, from its header."""
+    kind = data[12:16]
+    if kind == b"VP8X":
+        return 1 + int.from_bytes(data[24:27], "little"), 1 + int.from_bytes(data[27:30], "little")
+    if kind == b"VP8L":
+        bits = int.from_bytes(data[21:25], "little")
+        return 1 + (bits & 0x3FFF), 1 + (bits >> 14 & 0x3FFF)
+    if kind == b"VP8 ":
+        return int.from_bytes(data[26:28], "little") & 0x3FFF, int.from_bytes(data[28:30], "little") & 0x3FFF
+    raise ValueError("not a WebP picture")
+
+
+def shown_on(symbols: list, root: int, frame: int) -> set[int]:
+    """The symbols of pictures that a file's root shows on one of its frames, its clips on their first."""
+    found: set[int] = set()
+
+    def visit(index: int, at: int) -> None:
+        symbol = symbols[index]
+        if "picture" in symbol:
+            found.add(index)
+        for child in symbol.get("children", []):
+            if "symbol" in child and any(first <= at <= last for first, last in child["frames"]):
+                visit(child["symbol"], 1)
+
+    visit(root, frame)
+    return found
+
+
 def bundle_of(folder: str) -> str:
     """The shell's timelines come in one bundle; each room's in one of its own."""
     return folder if folder.startswith("room") else "shell"
@@ -61,14 +90,69 @@ def bundle_of(folder: str) -> str:
 
 bundles: dict[str, dict[str, str]] = {}
 packs = {}
+# Each pack's pictures, for the page to decode ahead of need: [offset, bytes, width, height, shown], where
+# `shown` has 1 if the file's root shows the picture on its first frame (a close-up's spot in the room's
+# view) and 2 if on its second (the close-up as it opens); and where the same picture is in a pack of the
+# same bundle listed before, that pack and offset, so that it is decoded once. A room's packs are fetched
+# only with its bundle, so they do not share with other rooms.
+first_of: dict[tuple[str, bytes], str] = {}
 for timeline in sorted(art.rglob("*.json")):
     name = timeline.relative_to(art).with_suffix("").as_posix()
-    bundles.setdefault(bundle_of(name.split("/")[0]), {})[name] = timeline.read_text()
+    text = timeline.read_text()
+    bundle = bundle_of(name.split("/")[0])
+    bundles.setdefault(bundle, {})[name] = text
     pictures = timeline.with_suffix(".pictures")
     stat = pictures.stat()
-    packs[name] = [stat.st_size, version(f"{stat.st_size}:{stat.st_mtime_ns}".encode())]
+    data = pictures.read_bytes()
+    listed = []
+    document = json.loads(text)
+    symbols = document["symbols"]
+    first, second = (shown_on(symbols, document["root"], frame) for frame in (1, 2))
+    for index, symbol in enumerate(symbols):
+        if "picture" not in symbol:
+            continue
+        offset, size = symbol["picture"]["offset"], symbol["picture"]["size"]
+        picture = data[offset:offset + size]
+        entry = [offset, size, *webp_size(picture), (index in first) + 2 * (index in second)]
+        digest = (bundle, hashlib.sha1(picture).digest())
+        if digest in first_of:
+            entry.append(first_of[digest])
+        else:
+            first_of[digest] = f"{name}:{offset}"
+        listed.append(entry)
+    packs[name] = [stat.st_size, version(f"{stat.st_size}:{stat.st_mtime_ns}".encode()), listed]
 
-index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {}}
+# The inventory's items are many small files: they come in one, and each pack's entry says where it lies
+# in it, as a fourth element [file, offset].
+joined_files = {}
+joined = bytearray()
+for name in sorted(packs):
+    if name.startswith("items/"):
+        packs[name].append(["items", len(joined)])
+        joined += (art / f"{name}.pictures").read_bytes()
+joined_files["items"] = bytes(joined)
+# Where a room's close-ups show spots in its view (their files show one picture on the first frame and the
+# close-up on the second), the spots come in one file of the room's too, so that its view need not wait
+# for all its close-ups: `spots` says where each such picture lies in it.
+spots = {}
+for room in sorted({name.split("/")[0] for name in packs if name.startswith("room")}):
+    joined = bytearray()
+    for name in sorted(name for name in packs if name.startswith(room + "/")):
+        listed = packs[name][2]
+        if not any(entry[4] & 2 for entry in listed):
+            continue
+        data = (art / f"{name}.pictures").read_bytes()
+        for entry in listed:
+            if entry[4] == 1 and len(entry) == 5:
+                spots[f"{name}:{entry[0]}"] = [f"{room}-spots", len(joined)]
+                joined += data[entry[0]:entry[0] + entry[1]]
+    if joined:
+        joined_files[f"{room}-spots"] = bytes(joined)
+for name, data in joined_files.items():
+    write_if_changed(site / "joined" / f"{name}.pictures", data)
+
+index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {}, "spots": spots,
+         "joined": {name: [len(data), version(data)] for name, data in joined_files.items()}}
 for name, files in bundles.items():
     data = json.dumps(files, separators=(",", ":")).encode()
     write_if_changed(site / "art" / f"{name}.json", data)
@@ -97,6 +181,14 @@ html = (page / "index.html").read_text()
 for part in ("tarsel.js", "page.js", "page.css"):
     data = (site / part).read_bytes()
     html = html.replace(f'"{part}"', f'"{part}?v={version(data)}"')
+# What the first picture waits for is asked for with the page, not after page.js has read the index: the
+# code, the shell's timelines, the fonts and the intro's pictures. The addresses are those that page.js
+# fetches, so that each comes once.
+first = [f"tarsel.wasm?v={code['tarsel.wasm'][1]}", f"art/shell.json?v={index['bundles']['shell'][1]}",
+         *(f"fonts/{name}.ttf?v={entry[1]}" for name, entry in index["fonts"].items()),
+         f"packs/shell/intro.pictures?v={packs['shell/intro'][1]}"]
+html = html.replace("<!-- preloads -->", "\n".join(
+    f'<link rel="preload" href="{address}" as="fetch" crossorigin>' for address in first))
 write_if_changed(site / "index.html", html.encode())
 
 for size in (192, 512):

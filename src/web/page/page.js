@@ -9,9 +9,18 @@ const tarselPage = (() => {
   const finest = {w: 1920, h: 1080};
   const fields = 18;
   /// Decoded pictures are kept up to about this many bytes, the oldest given up first.
-  const pictureBudget = 96 * 1024 * 1024;
+  const pictureBudget = 64 * 1024 * 1024;
   const params = new URLSearchParams(location.search);
   const verbose = params.has('verbose');
+  /// With `?timings`, the page notes when each touch came, each drawing was made and shown, and each page of
+  /// the game began, in the page's clock, for a benchmark to read as `tarselTimings`.
+  const timings =
+      params.has('timings') ? {touches: [], draws: [], turns: [], pages: [], needed: [], marks: {}} : null;
+  const mark = name => timings && (timings.marks[name] = performance.now());
+  if (timings) {
+    window.tarselTimings = timings;
+    performance.setResourceTimingBufferSize(5000);
+  }
 
   const canvas = document.getElementById('stage');
   const context = canvas.getContext('2d', {alpha: false});
@@ -114,6 +123,7 @@ const tarselPage = (() => {
   function needArt(folder) {
     const name = bundleOf(folder);
     if (bundles.get(name) === true) return;
+    if (timings) timings.needed.push({name, at: performance.now()});
     const request = new XMLHttpRequest();
     request.open('GET', versioned('art/' + name + '.json', index.bundles[name]), false);
     request.send();
@@ -121,10 +131,15 @@ const tarselPage = (() => {
     putBundle(name, request.responseText);
   }
 
-  // The pictures: each file of them is fetched once, and a picture decoded from its slice.
+  // The pictures: each file of them is fetched once, and a picture decoded from its slice. A picture that
+  // several files hold (the index names the first) is decoded once. Files are fetched in the order in which
+  // the game will need them, a few at a time, and one that a drawing waits for at once. The pictures that
+  // the next views need are decoded ahead, as far as the budget goes.
 
-  const packs = new Map();  // file -> promise of an ArrayBuffer
-  const pictures = [];
+  const packs = new Map();   // name of a file of pictures -> promise of it, as a Blob
+  const slices = new Map();  // 'name:offset' -> a picture of a file, decoded or not
+  const pictures = [];       // the game's pictures, by id: each a slice and where it is drawn
+  const decoded = new Set(); // the slices that hold a bitmap
   let decodedBytes = 0;
   let drawings = 0;
 
@@ -132,36 +147,115 @@ const tarselPage = (() => {
     return file.replace(/^\/art\//, '').replace(/\.pictures$/, '');
   }
 
-  function fetchPack(file) {
-    if (!packs.has(file)) {
-      const name = packName(file);
-      const entry = index.packs[name];
-      if (!entry) return Promise.reject(new Error(file + ' is not among the art'));
-      packs.set(file, fetched(versioned('packs/' + name + '.pictures', entry), entry[0])
-                          .then(response => response.arrayBuffer())
-                          .then(bytes => {
-                            if (bytes.byteLength !== entry[0]) throw new Error(file + ' came cut short');
-                            return bytes;
-                          }));
-      packs.get(file).catch(error => {
-        packs.delete(file);
+  const joined = new Map();  // name of a file that joins several packs or pictures -> promise of it, as a Blob
+
+  function fetchJoined(file) {
+    if (!joined.has(file)) {
+      const entry = index.joined[file];
+      joined.set(file, fetched(versioned('joined/' + file + '.pictures', entry), entry[0])
+                           .then(response => response.blob()));
+      joined.get(file).catch(error => {
+        joined.delete(file);
         fail(error.message);
       });
     }
-    return packs.get(file);
+    return joined.get(file);
+  }
+
+  function fetchPack(name) {
+    if (!packs.has(name) && index.packs[name] && index.packs[name][3]) {
+      const [file, at] = index.packs[name][3];
+      packs.set(name, fetchJoined(file).then(all => all.slice(at, at + index.packs[name][0])));
+    }
+    if (!packs.has(name)) {
+      const entry = index.packs[name];
+      if (!entry) return Promise.reject(new Error(name + ' is not among the art'));
+      packs.set(name, fetched(versioned('packs/' + name + '.pictures', entry), entry[0])
+                          .then(response => response.blob())
+                          .then(bytes => {
+                            if (bytes.size !== entry[0]) throw new Error(name + ' came cut short');
+                            return bytes;
+                          }));
+      packs.get(name).catch(error => {
+        packs.delete(name);
+        fail(error.message);
+      });
+    }
+    return packs.get(name);
+  }
+
+  const queue = [];  // names of files to fetch ahead, the first needed first
+  let fetching = 0;
+  let idle = [];     // what waits for the queue to empty
+
+  /// Resolves when nothing is being fetched ahead or waits to be.
+  function whenIdle() {
+    return !fetching && !queue.length ? Promise.resolve() : new Promise(resolve => idle.push(resolve));
+  }
+
+  /// Fetches these files ahead of need, before those already waiting if `first`.
+  function fetchAhead(names, first) {
+    const fresh = names.filter(name => !packs.has(name) && index.packs[name]);
+    for (const name of fresh) {
+      const at = queue.indexOf(name);
+      if (at >= 0) queue.splice(at, 1);
+    }
+    queue.splice(first ? 0 : queue.length, 0, ...fresh);
+    fetchNext();
+  }
+
+  function fetchNext() {
+    while (fetching < 2 && queue.length) {
+      const name = queue.shift();
+      if (packs.has(name)) continue;
+      ++fetching;
+      fetchPack(name).catch(() => {}).then(() => {
+        --fetching;
+        fetchNext();
+        decodeNext();
+        if (!fetching && !queue.length) for (const resolve of idle.splice(0)) resolve();
+      });
+    }
+  }
+
+  /// The slice of a file at an offset, or of the file listed first that holds the same picture.
+  function sliceOf(name, offset, size) {
+    const key = name + ':' + offset;
+    let slice = slices.get(key);
+    if (slice) return slice;
+    const listed = (index.packs[name] && index.packs[name][2] || []).find(entry => entry[0] === offset);
+    if (listed && listed[5]) {
+      const [first, at] = listed[5].split(':');
+      slice = sliceOf(first, Number(at), size);
+    } else {
+      slice = {name, offset, size, bytes: listed ? listed[2] * listed[3] * 4 : 0, bitmap: null, coming: null,
+               seen: 0, rank: Infinity, spot: index.spots[key]};
+    }
+    slices.set(key, slice);
+    return slice;
+  }
+
+  /// The picture's bytes: from the file of its room's spots if it is one and its own file has not come.
+  function bytesOf(slice) {
+    if (slice.spot && !packs.has(slice.name)) {
+      const [file, at] = slice.spot;
+      return fetchJoined(file).then(spots => spots.slice(at, at + slice.size, 'image/webp'));
+    }
+    return fetchPack(slice.name).then(pack => pack.slice(slice.offset, slice.offset + slice.size, 'image/webp'));
   }
 
   /// A large picture is baked as bands of rows, each a WebP image of its own, one after another from the top
   /// down; the browser decodes them side by side, and they are laid together again.
-  async function decodeBands(bytes) {
+  async function decodeBands(blob) {
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    const view = new DataView(bytes.buffer);
     const bands = [];
-    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     for (let at = 0; at + 8 <= bytes.byteLength;) {
       const size = 8 + view.getUint32(at + 4, true) + (view.getUint32(at + 4, true) & 1);
-      bands.push(bytes.subarray(at, at + size));
+      bands.push(at === 0 && size >= bytes.byteLength ? blob : new Blob([bytes.subarray(at, at + size)], {type: 'image/webp'}));
       at += size;
     }
-    const decoded = await Promise.all(bands.map(band => createImageBitmap(new Blob([band], {type: 'image/webp'}))));
+    const decoded = await Promise.all(bands.map(band => createImageBitmap(band)));
     if (decoded.length === 1) return decoded[0];
     const height = decoded.reduce((sum, band) => sum + band.height, 0);
     const whole = new OffscreenCanvas(decoded[0].width, height);
@@ -175,33 +269,116 @@ const tarselPage = (() => {
     return whole.transferToImageBitmap();
   }
 
-  function decode(picture) {
-    if (!picture.coming) {
-      picture.coming = fetchPack(picture.file)
-                           .then(bytes => decodeBands(new Uint8Array(bytes, picture.offset, picture.size)))
-                           .then(bitmap => {
-                             picture.bitmap = bitmap;
-                             decodedBytes += bitmap.width * bitmap.height * 4;
-                           })
-                           .catch(error => {
-                             picture.coming = null;
-                             throw error;
-                           });
+  function decode(slice) {
+    if (!slice.coming) {
+      slice.coming = bytesOf(slice)
+                         .then(bytes => decodeBands(bytes))
+                         .then(bitmap => {
+                           slice.bitmap = bitmap;
+                           slice.bytes = bitmap.width * bitmap.height * 4;
+                           decodedBytes += slice.bytes;
+                           decoded.add(slice);
+                         })
+                         .catch(error => {
+                           slice.coming = null;
+                           throw error;
+                         });
     }
-    return picture.coming;
+    return slice.coming;
   }
 
-  /// Gives up the pictures seen longest ago, until what is kept fits the budget.
-  function forget() {
-    if (decodedBytes <= pictureBudget) return;
-    const kept = pictures.filter(picture => picture && picture.bitmap && picture.seen < drawings);
-    kept.sort((a, b) => a.seen - b.seen);
-    for (const picture of kept) {
-      if (decodedBytes <= pictureBudget) break;
-      decodedBytes -= picture.bitmap.width * picture.bitmap.height * 4;
-      picture.bitmap.close();
-      picture.bitmap = null;
-      picture.coming = null;
+  function drop(slice) {
+    decodedBytes -= slice.bytes;
+    slice.bitmap.close();
+    slice.bitmap = null;
+    decoded.delete(slice);
+    slice.coming = null;
+  }
+
+  /// Gives up pictures until what is kept fits the budget with `room` to spare: first those that no plan
+  /// wants, seen longest ago, then those that the plan wants least. The drawing on show keeps its own.
+  function forget(room = 0) {
+    if (decodedBytes + room <= pictureBudget) return true;
+    const kept = [...decoded].filter(slice => slice.seen < drawings);
+    kept.sort((a, b) => (a.rank === b.rank ? a.seen - b.seen : b.rank - a.rank));
+    for (const slice of kept) {
+      if (decodedBytes + room <= pictureBudget) break;
+      drop(slice);
+    }
+    return decodedBytes + room <= pictureBudget;
+  }
+
+  let room = 0;         // the room in play, or being loaded
+  let gamePage = '';    // the game's page on show
+  let view = '';        // the files of pictures that the drawing on show draws from
+  const onShow = new Set();
+  /// The files that a room's view draws from, besides the room's own.
+  const roomParts = ['episode/document', 'game/game', 'game/inventory', 'game/back', 'game/count',
+                     'game/hint_button'];
+
+  /// What to decode ahead of the view on show: the rest of its own pictures; then the room's title page
+  /// while it is coming, and its view with the spots that its close-ups show in it; then each close-up as
+  /// it opens; then their small pictures, and then the rest.
+  function planFor(shown) {
+    const files = shown.map(name => ({name}));
+    if (room) {
+      const prefix = 'room' + room + '/';
+      if (['select', 'loading', 'title'].includes(gamePage)) files.push({name: prefix + 'title'});
+      files.push({name: prefix + 'room'}, ...roomParts.map(name => ({name})));
+      const others = Object.keys(index.packs).filter(name => name.startsWith(prefix) &&
+                                                            !/\/(room|title|ending)$/.test(name));
+      others.sort((a, b) => index.packs[a][0] - index.packs[b][0]);  // as fetchRoom fetches them
+      files.push(...others.map(name => ({name, pick: entry => entry[4] & 1})));
+      files.push(...others.map(name => ({name, pick: entry => entry[4] & 2})));
+      files.push(...others.map(name => ({name, pick: entry => entry[2] * entry[3] < 512 * 1024})));
+      files.push(...others.map(name => ({name})));
+    }
+    planAhead(files);
+  }
+
+  let plan = [];  // the slices to decode ahead, the most wanted first
+  let decoding = 0;
+
+  /// Plans to decode ahead the pictures of these files, in this order, as far as the budget goes: of each
+  /// {name, pick}, those of its index entries that `pick` picks, or all.
+  function planAhead(files) {
+    for (const slice of plan) slice.rank = Infinity;
+    plan = [];
+    for (const {name, pick} of files) {
+      const entry = index.packs[name];
+      if (!entry) continue;
+      // The small first: a change within a view is most often a small picture.
+      const picked = entry[2].filter(pick || (() => true)).sort((a, b) => a[2] * a[3] - b[2] * b[3]);
+      for (const [offset, size] of picked) {
+        const slice = sliceOf(name, offset, size);
+        if (slice.rank === Infinity) {
+          slice.rank = plan.length;
+          plan.push(slice);
+        }
+      }
+    }
+    fetchAhead([...new Set(plan.map(slice => slice.name))], true);
+    decodeNext();
+  }
+
+  /// Decodes the next pictures of the plan whose files have come, while they fit beside the drawing on
+  /// show and the more wanted ones.
+  function decodeNext() {
+    let wanted = 0;
+    for (const slice of decoded) {
+      if (slice.seen === drawings && slice.rank === Infinity) wanted += slice.bytes;
+    }
+    for (const slice of plan) {
+      if (decoding >= 2) return;
+      wanted += slice.bytes;
+      if (wanted > pictureBudget) return;
+      if (slice.bitmap || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
+      if (!forget(slice.bytes)) return;
+      ++decoding;
+      decode(slice).catch(() => {}).then(() => {
+        --decoding;
+        decodeNext();
+      });
     }
   }
 
@@ -209,6 +386,7 @@ const tarselPage = (() => {
 
   const texts = [];
   let waiting = false;
+  const waitingFor = new Set();  // The files of pictures that the drawing held back waits for, when timed.
   const halos = new Map();  // what a halo is of -> {canvas, x, y}
 
   function fit() {
@@ -219,6 +397,7 @@ const tarselPage = (() => {
     canvas.width = width;
     canvas.height = height;
     halos.clear();
+    onCanvas = null;
     if (host) {
       game._tarsel_pictures_came(host);
       wake(0);
@@ -237,7 +416,7 @@ const tarselPage = (() => {
   function shape(target, c, at) {
     if (c[at] === 0) {
       const picture = pictures[c[at + 1]];
-      target.drawImage(picture.bitmap, picture.x, picture.y, picture.w, picture.h);
+      target.drawImage(picture.slice.bitmap, picture.x, picture.y, picture.w, picture.h);
     } else {
       const text = texts[c[at + 1]];
       target.font = fontOf(text, text.size);
@@ -249,12 +428,12 @@ const tarselPage = (() => {
   }
 
   /// The box round what a command shows, in its own units.
-  function boxOf(c, at) {
+  function boxOf(c, at, textsOf = texts) {
     if (c[at] === 0) {
       const picture = pictures[c[at + 1]];
       return {x: picture.x, y: picture.y, w: picture.w, h: picture.h};
     }
-    const text = texts[c[at + 1]];
+    const text = textsOf[c[at + 1]];
     context.font = fontOf(text, text.size);
     const width = context.measureText(text.words).width;
     const start = [0, 0.5, 1][text.align] * width;
@@ -357,16 +536,119 @@ const tarselPage = (() => {
     return true;
   }
 
+  /// Notes a drawing made, and when the frame that shows it has been painted: a drawing made in a frame's
+  /// turn is painted at the end of that turn, and one made between frames in the next frame.
+  function timeDrawing(started, shown) {
+    const drawing = {at: performance.now(), shown};
+    drawing.took = drawing.at - started;
+    if (!shown) drawing.waitingFor = [...waitingFor];
+    timings.draws.push(drawing);
+    if (shown) {
+      const painted = () => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => drawing.presented = performance.now();
+        channel.port2.postMessage(0);
+      };
+      if (inFrame) painted(); else requestAnimationFrame(painted);
+    }
+    return shown;
+  }
+
+  // Only what changed is drawn again: the commands that differ from those of the drawing on the canvas,
+  // between the runs at its start and end that are the same, mark the places to draw.
+
+  let onCanvas = null;  // {c, count, texts} of the drawing on the canvas, or null when it must be drawn whole
+
+  function sameCommand(a, at, b, bt) {
+    for (let field = 0; field < fields; ++field) {
+      if (a.c[at * fields + field] !== b.c[bt * fields + field]) return false;
+    }
+    if (a.c[at * fields] !== 1) return true;
+    const x = a.texts[a.c[at * fields + 1]], y = b.texts[b.c[bt * fields + 1]];
+    return x.words === y.words && x.size === y.size && x.colour === y.colour && x.align === y.align &&
+           x.bold === y.bold && x.italic === y.italic;
+  }
+
+  /// Where a command may change pixels, in the canvas's: [left, top, right, bottom], with its glow, a
+  /// margin for smoothing, and within its mask.
+  function reachOf(c, at, sx, sy, textsOf) {
+    const m = transformOf(c, at, sx, sy);
+    const box = boxOf(c, at, textsOf);
+    if (c[at] === 1) {
+      box.x -= box.h / 3;
+      box.w += box.h * 2 / 3;
+    }
+    const xs = [], ys = [];
+    for (const [x, y] of [[box.x, box.y], [box.x + box.w, box.y], [box.x, box.y + box.h],
+                          [box.x + box.w, box.y + box.h]]) {
+      xs.push(m[0] * x + m[2] * y + m[4]);
+      ys.push(m[1] * x + m[3] * y + m[5]);
+    }
+    const spread = 2 + (c[at + 13] ? 4 * Math.max(1, Math.round(c[at + 16] * sy / 2)) + 2 : 0);
+    const mask = [c[at + 9] * sx - 1, c[at + 10] * sy - 1, (c[at + 9] + c[at + 11]) * sx + 1,
+                  (c[at + 10] + c[at + 12]) * sy + 1];
+    return [Math.max(0, mask[0], Math.floor(Math.min(...xs)) - spread),
+            Math.max(0, mask[1], Math.floor(Math.min(...ys)) - spread),
+            Math.min(canvas.width, mask[2], Math.ceil(Math.max(...xs)) + spread),
+            Math.min(canvas.height, mask[3], Math.ceil(Math.max(...ys)) + spread)];
+  }
+
+  function meets(region, [left, top, right, bottom]) {
+    return region.some(r => left < r[2] && r[0] < right && top < r[3] && r[1] < bottom);
+  }
+
+  /// The places where `next` differs from `last`, a few boxes of the canvas; null for the whole canvas.
+  function changedRegion(last, next, sx, sy) {
+    if (!last) return null;
+    let same = 0;
+    while (same < last.count && same < next.count && sameCommand(last, same, next, same)) ++same;
+    let end = 0;
+    while (end < last.count - same && end < next.count - same &&
+           sameCommand(last, last.count - 1 - end, next, next.count - 1 - end)) {
+      ++end;
+    }
+    const boxes = [];
+    for (let k = same; k < last.count - end; ++k) boxes.push(reachOf(last.c, k * fields, sx, sy, last.texts));
+    for (let k = same; k < next.count - end; ++k) boxes.push(reachOf(next.c, k * fields, sx, sy, next.texts));
+    const region = [];
+    for (const box of boxes) {
+      if (box[0] >= box[2] || box[1] >= box[3]) continue;
+      let merged = box;
+      for (let k = region.length - 1; k >= 0; --k) {
+        const r = region[k];
+        if (merged[0] <= r[2] && r[0] <= merged[2] && merged[1] <= r[3] && r[1] <= merged[3]) {
+          merged = [Math.min(merged[0], r[0]), Math.min(merged[1], r[1]), Math.max(merged[2], r[2]),
+                    Math.max(merged[3], r[3])];
+          region.splice(k, 1);
+          k = region.length;  // What grew may meet those already passed.
+        }
+      }
+      region.push(merged);
+    }
+    const area = region.reduce((sum, r) => sum + (r[2] - r[0]) * (r[3] - r[1]), 0);
+    return region.length > 8 || area > 0.6 * canvas.width * canvas.height ? null : region;
+  }
+
   /// Draws a drawing; false if some of its pictures are still on their way.
   function draw(commands, count) {
+    return timings ? timeDrawing(performance.now(), drawOnce(commands, count)) : drawOnce(commands, count);
+  }
+
+  function drawOnce(commands, count) {
     const missing = [];
+    waitingFor.clear();
+    onShow.clear();
     ++drawings;
     for (let command = 0; command < count; ++command) {
       const at = command * fields;
       if (commands[at] !== 0) continue;
-      const picture = pictures[commands[at + 1]];
-      picture.seen = drawings;
-      if (!picture.bitmap) missing.push(decode(picture));
+      const slice = pictures[commands[at + 1]].slice;
+      slice.seen = drawings;
+      onShow.add(slice.name);
+      if (!slice.bitmap) {
+        missing.push(decode(slice));
+        if (timings) waitingFor.add(slice.name);
+      }
     }
     if (missing.length) {
       if (!waiting) {
@@ -381,22 +663,42 @@ const tarselPage = (() => {
     }
     const c = commands.slice();  // The game's memory may move while this draws.
     const sx = canvas.width / stage.w, sy = canvas.height / stage.h;
+    const drawn = {c, count, texts: texts.slice(0, count)};
+    const region = changedRegion(onCanvas, drawn, sx, sy);
+    onCanvas = drawn;
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.globalAlpha = 1;
     context.imageSmoothingEnabled = true;
     context.imageSmoothingQuality = 'high';
     context.fillStyle = '#000';
+    context.save();
+    if (region) {
+      context.beginPath();
+      for (const [left, top, right, bottom] of region) context.rect(left, top, right - left, bottom - top);
+      context.clip();
+    }
     context.fillRect(0, 0, canvas.width, canvas.height);
+    const inRegion = command => !region || meets(region, reachOf(c, command * fields, sx, sy, drawn.texts));
     for (let first = 0; first < count;) {
       let end = first + 1;
       while (end < count && sameGlow(c, first, end)) ++end;
       if (c[first * fields + 13]) {
-        for (let command = first; command < end; ++command) drawHalo(c, command * fields, sx, sy);
+        for (let command = first; command < end; ++command) {
+          if (inRegion(command)) drawHalo(c, command * fields, sx, sy);
+        }
       }
-      for (let command = first; command < end; ++command) drawCommand(c, command * fields, sx, sy);
+      for (let command = first; command < end; ++command) {
+        if (inRegion(command)) drawCommand(c, command * fields, sx, sy);
+      }
       first = end;
     }
+    context.restore();
     forget();
+    const shown = [...onShow].sort().join(' ');
+    if (shown !== view) {
+      view = shown;
+      planFor([...onShow]);
+    }
     if (!firstPictureUp) {
       firstPictureUp = true;
       loading.classList.add('done');
@@ -423,7 +725,9 @@ const tarselPage = (() => {
 
     async fetchAll() {
       if (!this.context) return;
-      for (const [name, entry] of Object.entries(index.sounds)) {
+      // The short sounds first; the music, the largest by far, when the pictures ahead have come.
+      for (const [name, entry] of Object.entries(index.sounds).sort((a, b) => a[1][0] - b[1][0])) {
+        if (entry[0] > 256 * 1024) await whenIdle();
         try {
           const bytes = await (await fetched(versioned('sounds/' + name + '.flac', entry))).arrayBuffer();
           this.buffers.set(name, await this.context.decodeAudioData(bytes));
@@ -587,8 +891,9 @@ const tarselPage = (() => {
     };
     const send = (what, pointer) => {
       if (!host || closed || !pointer.isPrimary) return;
+      if (timings) timings.touches.push({what, at: pointer.timeStamp, handled: performance.now()});
       game._tarsel_pointer(host, what, ...toStage(pointer));
-      wake(0);
+      if (what === 2) answer(); else wake(0);
     };
     canvas.addEventListener('pointerdown', pointer => {
       if (pointer.button !== 0) return;
@@ -628,10 +933,24 @@ const tarselPage = (() => {
     }
   }
 
-  function turn() {
+  let inFrame = false;  // in a turn that a frame of the display called
+
+  /// Turns the clock at once, not at the next frame, so that what a tap does is painted a frame sooner.
+  function answer() {
+    if (frame) cancelAnimationFrame(frame);
+    if (timer) clearTimeout(timer);
+    frame = timer = 0;
+    turn();
+  }
+
+  function turn(frameTime) {
+    inFrame = frameTime !== undefined;
     frame = 0;
     if (closed) return;
-    const delay = game._tarsel_turn(host, performance.now());
+    const now = performance.now();
+    const delay = game._tarsel_turn(host, now);
+    if (timings) timings.turns.push({at: now, delay, took: performance.now() - now});
+    inFrame = false;
     if (delay >= 0) wake(delay);
   }
 
@@ -639,7 +958,7 @@ const tarselPage = (() => {
 
   const calls = {
     picture(id, file, offset, size, x, y, w, h) {
-      pictures[id] = {file, offset, size, x, y, w, h, bitmap: null, coming: null, seen: 0};
+      pictures[id] = {slice: sliceOf(packName(file), offset, size), x, y, w, h};
     },
     text(index, words, size, colour, align, bold, italic) {
       texts[index] = {words, size, colour, align, bold, italic};
@@ -676,37 +995,48 @@ const tarselPage = (() => {
     roomChosen(number) {
       fetchRoom(number);
     },
+    page(label) {
+      canvas.dataset.page = label;
+      gamePage = label;
+      if (timings) timings.pages.push({label, at: performance.now()});
+    },
     needArt,
     store,
   };
 
-  /// A room's art comes when its episode is chosen, under the loading animation.
+  /// A room's art comes when its episode is chosen, under the loading animation: its title page and view
+  /// first, then its close-ups, the smallest first so that most come soonest, and its end page last.
   function fetchRoom(number) {
+    room = number;
     const name = 'room' + number;
     // A room chosen again has its bundle in place already.
     Promise.resolve(fetchBundle(name)).catch(error => fail(error.message));
     const files = Object.keys(index.packs).filter(pack => pack.startsWith(name + '/'));
-    fetchInTurn(files);
+    files.sort((a, b) => index.packs[a][0] - index.packs[b][0]);
+    const last = name + '/ending';
+    if (index.joined[name + '-spots']) fetchJoined(name + '-spots').then(decodeNext, () => {});
+    fetchAhead([name + '/title', name + '/room', ...roomParts, ...files.filter(file => file !== last), last], true);
     // Only the room in play is kept at hand; the browser's cache has the others.
-    for (const file of packs.keys()) {
-      if (/^\/art\/room\d+\//.test(file) && !file.startsWith('/art/' + name + '/')) packs.delete(file);
+    for (const pack of packs.keys()) {
+      if (/^room\d+\//.test(pack) && !pack.startsWith(name + '/')) packs.delete(pack);
     }
+    for (const slice of [...decoded]) {
+      if (/^room\d+\//.test(slice.name) && !slice.name.startsWith(name + '/')) drop(slice);
+    }
+    planFor(view.split(' '));
   }
 
-  /// Fetches files of pictures a few at a time, so that the first to be needed come first.
-  function fetchInTurn(names) {
-    const queue = names.map(name => '/art/' + name + '.pictures');
-    const next = () => {
-      const file = queue.shift();
-      if (file) fetchPack(file).then(next, next);
-    };
-    for (let lane = 0; lane < 4; ++lane) next();
-  }
-
+  /// After the first picture, the shell's art comes in the order of its pages, and then the sounds, which
+  /// only a touch can start; the hint pages come last.
   function afterFirstPicture() {
     const shell = Object.keys(index.packs).filter(pack => !/^room\d+\//.test(pack));
-    fetchInTurn(shell);
-    sound.fetchAll();
+    const order = [/^shell\/(ads|select|loading)$/, /^episode\//, /^game\//, /^items\//, /^shell\//, /^window\//, /./];
+    const rank = name => order.findIndex(pattern => pattern.test(name));
+    shell.sort((a, b) => rank(a) - rank(b));
+    const pages = shell.filter(name => rank(name) === 0);
+    fetchAhead(shell.filter(name => !name.startsWith('hints/')));
+    Promise.all(pages.map(fetchPack)).then(() => sound.fetchAll(), () => {}).then(() => fetchAhead(
+        shell.filter(name => name.startsWith('hints/'))));
   }
 
   // Starting.
@@ -733,6 +1063,7 @@ const tarselPage = (() => {
           });
     });
     const shell = fetchBundle('shell');
+    planAhead([{name: 'shell/intro'}]);  // The first picture's, while the code comes.
     await code;
     const wasm = index.code['tarsel.wasm'];
     game = await Tarsel({
@@ -747,12 +1078,18 @@ const tarselPage = (() => {
       print: line => console.log(line),
       printErr: line => console.error(line),
     });
+    mark('code');
     const text = await shell;
     if (typeof text === 'string') putBundle('shell', text);
     await Promise.all(fonts);
+    mark('fonts');
     const site = new URL('.', location.href).href;
-    host = game.ccall('tarsel_start', 'number', ['string', 'number', 'number'],
-                      [site, verbose ? 1 : 0, Math.floor(Math.random() * 4294967296)]);
+    // `?random=V` makes every random draw return V, as the headless game's --random-value does, so that
+    // touches that it wrote play the same game here.
+    const draw = params.has('random') ? Number(params.get('random')) : -1;
+    host = game.ccall('tarsel_start', 'number', ['string', 'number', 'number', 'number'],
+                      [site, verbose ? 1 : 0, Math.floor(Math.random() * 4294967296), draw]);
+    mark('started');
     if (host) wake(0);
   }
 
