@@ -4,34 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "episodes/room3/episode.h"
-#include "support/game.h"
+#include "support/room_views.h"
 
 namespace tarsel::room3 {
 namespace {
 
-struct Stage {
-    const char* play;  ///< From the room, back to the room.
-    const char* shows;
-};
-
-class RoomViews : public testing::Test {
+class RoomViews : public RoomViewsTest {
 protected:
-    void SetUp() override { game.run("new 3"); }
-
-    /// Plays each stage and checks the room view after it, then after a save, a restart and a continue.
-    void follow(const std::vector<Stage>& stages) {
-        for (const Stage& stage : stages) {
-            game.run(std::string{"room; "} + stage.play + "; room");
-            EXPECT_TRUE(game.holds(stage.shows)) << "after: " << stage.play;
-            game.run("key; restart; continue 3; room");
-            EXPECT_TRUE(game.holds(stage.shows)) << "after a continue, after: " << stage.play;
-        }
-    }
-
-    Game game{{episode()}};
+    RoomViews() : RoomViewsTest(episode(), 3) {}
 };
 
 TEST_F(RoomViews, TheTheatreShowsItsDoorThenItsCurtainThenItsLitStage) {
