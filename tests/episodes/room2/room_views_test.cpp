@@ -72,6 +72,17 @@ TEST_F(RoomViews, TheDoorsCloseUpShowsTheKeyOnTheStandAndTheCapsuleInTheSender) 
     EXPECT_TRUE(game.holds("at mc7.<UmbrellaKeyView> 2"));
 }
 
+TEST_F(RoomViews, TheHallShowsTheStandsKeyAndTheSendersCapsuleAndLeverBesideTheGreatDoor) {
+    EXPECT_TRUE(game.holds("at <UmbrellaKeyView> 1 and at <Symbol116_235> 1"));
+    follow({{"tap mv19; tap mc7; tap object14", "at <UmbrellaKeyView> 2"}});
+    game.playRoute(Room{2}, 8);
+    follow({
+        // Fitted, the lever stands on its pivot and the capsule still waits in the chamber.
+        {"tap mv19; tap mc8; select 16; tap mc8.dd.mc", "at <Symbol116_235> 2"},
+        {"tap mv19; tap mc8; tap mc8.dd.door", "at <Symbol116_235> 3"},
+    });
+}
+
 TEST_F(RoomViews, TheGlazedCabinetShowsTheCogThenTheStrongboxOpenOnItsKey) {
     game.playRoute(Room{2}, 10);
     follow({
