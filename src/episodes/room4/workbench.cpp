@@ -107,8 +107,10 @@ void addWorkbench(Library& library) {
                        .afterwards = strikerLies});
     library.add("Symbol51copy6_273", FlagView{{flag::hoseFitted, flag::stopcockOpen, flag::acidDrawn}},
                 Rest{.at = 4, .then = show("object46", !item::acid)});
-    library.add("Symbol54copy8_270", FlagView{{flag::trayEtched}},
-                Rest{.at = 2, .then = show("object47", !item::striker)});
+    // The magnet and its tray, in the room and in the carboy's small view: crusted, then etched with the
+    // striker still in the magnet's pull, then the striker on the tray until it is taken.
+    library.add("Symbol54copy8_270", FlagView{{flag::trayEtched, flag::magnetOff}},
+                Rest{.at = 3, .then = show("object47", !item::striker)});
     library.add("Symbol55copy7_272", FlagView{{flag::trayEtched && !item::striker}});
 }
 

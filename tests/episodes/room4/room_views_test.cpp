@@ -60,5 +60,19 @@ TEST_F(RoomViews, TheTallCabinetShowsTheTimeSwitchAsItStands) {
     EXPECT_TRUE(game.holds("at mv37.mc12.<dfds_317> 3"));
 }
 
+TEST_F(RoomViews, TheMagnetsTrayShowsItsEtchingAndWhereTheStrikerIs) {
+    game.playRoute(Room{4}, 7);
+    const auto strikerOnTray = [this] { return game.clip("mv40.object47").visible; };
+    follow({
+        {"wait", "at <Symbol54copy8_270> 1"},
+        // Etched, the striker still clings in the magnet's pull.
+        {"tap mv40; tap mc18; select 46; tap mc18.ee.mc", "at <Symbol54copy8_270> 2"},
+        {"tap mv37; tap mc12; tap mc12.door; tap u1 x9; tap u3 x6", "at <Symbol54copy8_270> 3"},
+    });
+    EXPECT_TRUE(strikerOnTray());
+    follow({{"tap mv40; tap mc18; tap mc18.object47", "at <Symbol54copy8_270> 3 and taken 47"}});
+    EXPECT_FALSE(strikerOnTray());
+}
+
 }  // namespace
 }  // namespace tarsel::room4
