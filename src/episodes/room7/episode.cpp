@@ -168,6 +168,12 @@ void addRoomViews(Library& library) {
         Rest{.then = {show("leftOpen", flag::leftDoorOpen), show("leftShut", !Condition{flag::leftDoorOpen}),
                       show("rightOpen", flag::rightDoorOpen),
                       show("rightShut", !Condition{flag::rightDoorOpen}), show("key", !item::padlockKey)}});
+    // The bolts at the racing cabinet's edge, each drawn out by what works it in the cupboard.
+    for (const auto& [className, drawnBy] : {std::pair{"TopBoltView", Condition{flag::leftDoorOpen}},
+                                             std::pair{"MiddleBoltView", Condition{flag::rightDoorOpen}},
+                                             std::pair{"LowBoltView", Condition{item::padlockKey}}}) {
+        library.add(className, FlagView{{drawnBy}});
+    }
     library.add("LadderInRoom", FlagView{{finished(hotspot::ladder)}});
     library.add("ChestInRoom", FlagView{{flag::nutsOff}});
     library.add("LoftCuttersView", FlagView{{item::boltCutters}});

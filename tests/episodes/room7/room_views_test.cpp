@@ -25,6 +25,16 @@ TEST_F(RoomViews, TheLockerShowsTheSpannerOnItsHookAndTheTinChainedThenOpen) {
     follow({{"tap mv56; select 97; tap mv56.dd.mc", "at <Symbol2_319> 3"}});
 }
 
+TEST_F(RoomViews, TheRacingCabinetsBoltsAreDrawnOneByOneAsTheCupboardIsOpened) {
+    follow({
+        {"tap mv59; tap rightDoor.door",
+         "at <TopBoltView> 1 and at <MiddleBoltView> 2 and at <LowBoltView> 1"},
+        {"tap mv59; tap object64", "at <TopBoltView> 1 and at <LowBoltView> 2"},
+        {"tap mv59; tap leftDoor.door",
+         "at <TopBoltView> 2 and at <MiddleBoltView> 2 and at <LowBoltView> 2"},
+    });
+}
+
 TEST_F(RoomViews, TheRacingCabinetShowsItsSecondDoorThenTheCup) {
     game.playRoute(Room{7}, 4);
     follow({{"tap mv57; tap mv57.dd.door; tap mv57.dd.c1; tap mv57.dd.c10; tap mv57.dd.c8; tap mv57.dd.c5",
