@@ -179,8 +179,9 @@ void addRoomViews(Library& library) {
     library.add("LoftCuttersView", FlagView{{item::boltCutters}});
     library.add("FuseBoxInRoom", FlagView{{flag::lightOn}});
     library.add("CarInRoom", FlagView{{flag::handleFitted}});
-    library.add("ProjectorInRoom", FlagView{{flag::slideIn}},
-                Rest{.at = 2, .then = show("beam", flag::lightOn)});
+    library.add("ProjectorInRoom", FlagView{{flag::slideIn}});
+    // The lamp shines on the sheet once the light is on, and the wheels show there once they have been seen.
+    library.add("ProjectorLampView", FlagView{{flag::lightOn, flag::wheelsSeen}});
 }
 
 }  // namespace

@@ -51,6 +51,16 @@ TEST_F(RoomViews, ThePitsHatchShowsTheDrawingOnceOpened) {
     });
 }
 
+TEST_F(RoomViews, TheProjectorsSheetIsLitOnceTheLightIsOnAndShowsTheWheelsOnceTheSlideIsIn) {
+    game.playRoute(Room{7}, 9);
+    follow(
+        {{"tap mv61; tap mv61.dd.door; select 62; tap mv61.dd.mc; tap mv61.dd.door1; select 63; tap "
+          "mv61.dd.mc",
+          "at <ProjectorLampView> 2 and at <ProjectorInRoom> 1"}});
+    game.playRoute(Room{7}, 13);
+    follow({{"tap mv55; select 65; tap mv55.dd.mc", "at <ProjectorLampView> 3 and at <ProjectorInRoom> 2"}});
+}
+
 TEST_F(RoomViews, TheLoftChestStandsOpenOnTheCuttersUntilTheyAreTaken) {
     game.playRoute(Room{7}, 11);
     follow({
