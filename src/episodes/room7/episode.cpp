@@ -168,13 +168,20 @@ void addRoomViews(Library& library) {
         Rest{.then = {show("leftOpen", flag::leftDoorOpen), show("leftShut", !Condition{flag::leftDoorOpen}),
                       show("rightOpen", flag::rightDoorOpen),
                       show("rightShut", !Condition{flag::rightDoorOpen}), show("key", !item::padlockKey)}});
+    // The bolts at the racing cabinet's edge, each drawn out by what works it in the cupboard.
+    for (const auto& [className, drawnBy] : {std::pair{"TopBoltView", Condition{flag::leftDoorOpen}},
+                                             std::pair{"MiddleBoltView", Condition{flag::rightDoorOpen}},
+                                             std::pair{"LowBoltView", Condition{item::padlockKey}}}) {
+        library.add(className, FlagView{{drawnBy}});
+    }
     library.add("LadderInRoom", FlagView{{finished(hotspot::ladder)}});
     library.add("ChestInRoom", FlagView{{flag::nutsOff}});
     library.add("LoftCuttersView", FlagView{{item::boltCutters}});
     library.add("FuseBoxInRoom", FlagView{{flag::lightOn}});
     library.add("CarInRoom", FlagView{{flag::handleFitted}});
-    library.add("ProjectorInRoom", FlagView{{flag::slideIn}},
-                Rest{.at = 2, .then = show("beam", flag::lightOn)});
+    library.add("ProjectorInRoom", FlagView{{flag::slideIn}});
+    // The lamp shines on the sheet once the light is on, and the wheels show there once they have been seen.
+    library.add("ProjectorLampView", FlagView{{flag::lightOn, flag::wheelsSeen}});
 }
 
 }  // namespace

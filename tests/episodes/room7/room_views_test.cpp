@@ -25,6 +25,16 @@ TEST_F(RoomViews, TheLockerShowsTheSpannerOnItsHookAndTheTinChainedThenOpen) {
     follow({{"tap mv56; select 97; tap mv56.dd.mc", "at <Symbol2_319> 3"}});
 }
 
+TEST_F(RoomViews, TheRacingCabinetsBoltsAreDrawnOneByOneAsTheCupboardIsOpened) {
+    follow({
+        {"tap mv59; tap rightDoor.door",
+         "at <TopBoltView> 1 and at <MiddleBoltView> 2 and at <LowBoltView> 1"},
+        {"tap mv59; tap object64", "at <TopBoltView> 1 and at <LowBoltView> 2"},
+        {"tap mv59; tap leftDoor.door",
+         "at <TopBoltView> 2 and at <MiddleBoltView> 2 and at <LowBoltView> 2"},
+    });
+}
+
 TEST_F(RoomViews, TheRacingCabinetShowsItsSecondDoorThenTheCup) {
     game.playRoute(Room{7}, 4);
     follow({{"tap mv57; tap mv57.dd.door; tap mv57.dd.c1; tap mv57.dd.c10; tap mv57.dd.c8; tap mv57.dd.c5",
@@ -39,6 +49,16 @@ TEST_F(RoomViews, ThePitsHatchShowsTheDrawingOnceOpened) {
         {"tap mv60; select 60; tap mv60.dd.mc; tap toRails.RBtn; drag DragMc 60 -13", "at <Symbol356_295> 3"},
         {"tap mv60; tap mv60.dd.door", "at <Symbol356_295> 4"},
     });
+}
+
+TEST_F(RoomViews, TheProjectorsSheetIsLitOnceTheLightIsOnAndShowsTheWheelsOnceTheSlideIsIn) {
+    game.playRoute(Room{7}, 9);
+    follow(
+        {{"tap mv61; tap mv61.dd.door; select 62; tap mv61.dd.mc; tap mv61.dd.door1; select 63; tap "
+          "mv61.dd.mc",
+          "at <ProjectorLampView> 2 and at <ProjectorInRoom> 1"}});
+    game.playRoute(Room{7}, 13);
+    follow({{"tap mv55; select 65; tap mv55.dd.mc", "at <ProjectorLampView> 3 and at <ProjectorInRoom> 2"}});
 }
 
 TEST_F(RoomViews, TheLoftChestStandsOpenOnTheCuttersUntilTheyAreTaken) {
