@@ -54,6 +54,19 @@ TEST_F(RoomViews, TheGlobeStandsOpenOnItsPlanetAndNeedleUntilTheyAreTaken) {
     });
 }
 
+TEST_F(RoomViews, TheOrreryShowsEachShutterPlanetAndCardAsItsCloseUpLeavesThem) {
+    game.playRoute(Room{8}, 10);
+    follow({
+        {"tap mv91; tap s2",
+         "at <OrreryShutterView1> 1 and at <OrreryShutterView2> 2 and at <OrreryShutterView3> 1 and at "
+         "<PlanetInCradle1> 1 and at <OrreryCardView2> 1"},
+        // The first planet goes behind the shutter still shut, the second behind the open one and is spun.
+        {"tap mv91; select 90; tap mv91.mc; select 90; tap mv91.mc; tap w2",
+         "at <PlanetInCradle1> 2 and at <OrreryShutterView1> 1 and at <PlanetInCradle2> 2 and at "
+         "<OrreryCardView1> 1 and at <OrreryCardView2> 2 and at <OrreryCardView3> 1"},
+    });
+}
+
 TEST_F(RoomViews, TheWallCaseShowsTheBulbInItsHollowUntilItIsTaken) {
     game.playRoute(Room{8}, 13);
     follow({
