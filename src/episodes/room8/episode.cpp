@@ -82,7 +82,7 @@ void addBeacon(Library& library) {
                                   .then = when(needle::inCaseLeft && needle::inCaseRight,
                                                finish(hotspot::instrumentCase)),
                                   .opensTo = "b3"}});
-    library.add("BeaconAlight", FlagView{{flag::lampsLit}});
+    library.add("BeaconAlight", FlagView{{flag::bulbIn, flag::lampsLit}});
 }
 
 /// Three buttons pressed as the orrery's cards say; then the crank winds the cabinet's grille up.

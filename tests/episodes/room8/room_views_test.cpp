@@ -67,6 +67,14 @@ TEST_F(RoomViews, TheOrreryShowsEachShutterPlanetAndCardAsItsCloseUpLeavesThem) 
     });
 }
 
+TEST_F(RoomViews, TheBeaconShowsItsBulbThenItsLitLampsAndTheClocksOnTheDome) {
+    game.playRoute(Room{8}, 14);
+    follow({
+        {"tap mv87; select 93; tap mv87.mc", "at <BeaconAlight> 2"},
+        {"tap mv87; tap c6; tap c2; tap c4; tap c7; tap c5; tap c1; tap c3", "at <BeaconAlight> 3"},
+    });
+}
+
 TEST_F(RoomViews, TheWallCaseShowsTheBulbInItsHollowUntilItIsTaken) {
     game.playRoute(Room{8}, 13);
     follow({
