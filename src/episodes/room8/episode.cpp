@@ -41,6 +41,7 @@ void addTelescope(Library& library) {
                    .parts = {planet::fromTelescope},
                    .then = when(planet::fromTelescope && flag::strongboxOpen, finish(hotspot::telescope))});
     library.add("EyepieceInTelescope", FlagView{{flag::skySeen}});
+    library.add("PlanetInTray", FlagView{{flag::skySeen, planet::fromTelescope}});
 }
 
 void addStrongbox(Library& library) {

@@ -44,6 +44,14 @@ TEST_F(RoomViews, TheCabinetShowsItsJoinedDiscsAndItsCompassesAndEachMedallionUn
     });
 }
 
+TEST_F(RoomViews, TheTelescopesTrayHoldsThePlanetThatDropsFromTheTubeUntilItIsTaken) {
+    game.playRoute(Room{8}, 6);
+    follow({
+        {"tap mv88; select 88; tap mv88.mc", "at <EyepieceInTelescope> 2 and at <PlanetInTray> 2"},
+        {"tap mv88; tap round2Num", "at <PlanetInTray> 3"},
+    });
+}
+
 TEST_F(RoomViews, TheGlobeStandsOpenOnItsPlanetAndNeedleUntilTheyAreTaken) {
     game.playRoute(Room{8}, 9);
     follow({
