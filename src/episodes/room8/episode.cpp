@@ -28,6 +28,7 @@ void addCoatAndSteps(Library& library) {
     library.add("Symbol18copy7_292",
                 PartPickup{.parts = {planet::byCushion}, .then = finish(hotspot::armchair)});
     // What the room view shows of them.
+    library.add("EyepieceInPocket", FlagView{{item::eyepiece}});
     library.add("ScrewdriverOnSteps", FlagView{{item::screwdriver}});
     library.add("PlanetByCushion", FlagView{{planet::byCushion}});
 }

@@ -24,6 +24,11 @@ TEST_F(RoomViews, TheInstrumentCaseShowsEachNeedleUntilItIsTaken) {
     });
 }
 
+TEST_F(RoomViews, TheCoatShowsTheEyepieceInItsPocketUntilItIsTaken) {
+    EXPECT_TRUE(game.holds("at <EyepieceInPocket> 1"));
+    follow({{"tap mv83; tap object88", "at <EyepieceInPocket> 2"}});
+}
+
 TEST_F(RoomViews, TheCabinetShowsItsJoinedDiscsAndItsCompassesAndEachMedallionUntilTaken) {
     game.playRoute(Room{8}, 5);
     follow({
