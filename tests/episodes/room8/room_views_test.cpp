@@ -29,6 +29,14 @@ TEST_F(RoomViews, TheCoatShowsTheEyepieceInItsPocketUntilItIsTaken) {
     follow({{"tap mv83; tap object88", "at <EyepieceInPocket> 2"}});
 }
 
+TEST_F(RoomViews, TheChartDeskShowsItsNeedleUntilTakenAndTheTracingOnTopOnceSwapped) {
+    EXPECT_TRUE(game.holds("at <NeedleOnDesk> 1 and at <PapersOnDesk> 1"));
+    follow({
+        {"tap mv89; tap arrow3Num", "at <NeedleOnDesk> 2 and at <PapersOnDesk> 1"},
+        {"tap mv89; tap p1", "at <PapersOnDesk> 2"},
+    });
+}
+
 TEST_F(RoomViews, TheCabinetShowsItsJoinedDiscsAndItsCompassesAndEachMedallionUntilTaken) {
     game.playRoute(Room{8}, 5);
     follow({
