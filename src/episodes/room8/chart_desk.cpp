@@ -56,6 +56,9 @@ void addChartDesk(Library& library) {
     library.add("Symbol506_254", PartPickup{.parts = {needle::onDesk}, .then = retireWhenSpent});
     library.add("Symbol505_251", Skip{.when = flag::papersSwapped, .to = 2},
                 Rest{.at = 1, .then = armPapers});
+    // What the room view shows of the desk's top.
+    library.add("NeedleOnDesk", FlagView{{needle::onDesk}});
+    library.add("PapersOnDesk", FlagView{{flag::papersSwapped}});
 
     // The sketchbook: its cover, the clasp and two pages turn by these.
     library.add("Symbol495copy_248", Button{.child = "RBtn", .then = sendParent(stopAt("b1"))});

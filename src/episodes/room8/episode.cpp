@@ -28,6 +28,7 @@ void addCoatAndSteps(Library& library) {
     library.add("Symbol18copy7_292",
                 PartPickup{.parts = {planet::byCushion}, .then = finish(hotspot::armchair)});
     // What the room view shows of them.
+    library.add("EyepieceInPocket", FlagView{{item::eyepiece}});
     library.add("ScrewdriverOnSteps", FlagView{{item::screwdriver}});
     library.add("PlanetByCushion", FlagView{{planet::byCushion}});
 }
@@ -41,6 +42,7 @@ void addTelescope(Library& library) {
                    .parts = {planet::fromTelescope},
                    .then = when(planet::fromTelescope && flag::strongboxOpen, finish(hotspot::telescope))});
     library.add("EyepieceInTelescope", FlagView{{flag::skySeen}});
+    library.add("PlanetInTray", FlagView{{flag::skySeen, planet::fromTelescope}});
 }
 
 void addStrongbox(Library& library) {
@@ -82,7 +84,7 @@ void addBeacon(Library& library) {
                                   .then = when(needle::inCaseLeft && needle::inCaseRight,
                                                finish(hotspot::instrumentCase)),
                                   .opensTo = "b3"}});
-    library.add("BeaconAlight", FlagView{{flag::lampsLit}});
+    library.add("BeaconAlight", FlagView{{flag::bulbIn, flag::lampsLit}});
 }
 
 /// Three buttons pressed as the orrery's cards say; then the crank winds the cabinet's grille up.

@@ -57,6 +57,9 @@ void addOrrery(Library& library) {
     constexpr std::string_view shutterClasses[]{"Symbol515_301", "Symbol516_303", "Symbol517_304"};
     constexpr std::string_view cardClasses[]{"Symbol519_296", "Symbol520_297", "Symbol521_298"};
     constexpr std::string_view cradleClasses[]{"PlanetInCradle1", "PlanetInCradle2", "PlanetInCradle3"};
+    constexpr std::string_view shutterViews[]{"OrreryShutterView1", "OrreryShutterView2",
+                                              "OrreryShutterView3"};
+    constexpr std::string_view cardViews[]{"OrreryCardView1", "OrreryCardView2", "OrreryCardView3"};
     for (int k = 1; k <= shutters; ++k) {
         library.add(shutterClasses[k - 1],
                     Door{.opened = shutterOpen(k),
@@ -64,8 +67,10 @@ void addOrrery(Library& library) {
                          .opensTo = 2});
         library.add(cardClasses[k - 1], Skip{.when = planetSpun(k), .to = 2},
                     Rest{.at = 2, .then = planetSpun(k)});
-        // What the room view shows of the cradles.
+        // What the room view shows of the cradles, their shutters and their cards.
         library.add(cradleClasses[k - 1], FlagView{{planetSet(k)}});
+        library.add(shutterViews[k - 1], FlagView{{shutterOpen(k)}});
+        library.add(cardViews[k - 1], FlagView{{planetSpun(k)}});
     }
 }
 

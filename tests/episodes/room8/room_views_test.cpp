@@ -24,6 +24,19 @@ TEST_F(RoomViews, TheInstrumentCaseShowsEachNeedleUntilItIsTaken) {
     });
 }
 
+TEST_F(RoomViews, TheCoatShowsTheEyepieceInItsPocketUntilItIsTaken) {
+    EXPECT_TRUE(game.holds("at <EyepieceInPocket> 1"));
+    follow({{"tap mv83; tap object88", "at <EyepieceInPocket> 2"}});
+}
+
+TEST_F(RoomViews, TheChartDeskShowsItsNeedleUntilTakenAndTheTracingOnTopOnceSwapped) {
+    EXPECT_TRUE(game.holds("at <NeedleOnDesk> 1 and at <PapersOnDesk> 1"));
+    follow({
+        {"tap mv89; tap arrow3Num", "at <NeedleOnDesk> 2 and at <PapersOnDesk> 1"},
+        {"tap mv89; tap p1", "at <PapersOnDesk> 2"},
+    });
+}
+
 TEST_F(RoomViews, TheCabinetShowsItsJoinedDiscsAndItsCompassesAndEachMedallionUntilTaken) {
     game.playRoute(Room{8}, 5);
     follow({
@@ -44,6 +57,14 @@ TEST_F(RoomViews, TheCabinetShowsItsJoinedDiscsAndItsCompassesAndEachMedallionUn
     });
 }
 
+TEST_F(RoomViews, TheTelescopesTrayHoldsThePlanetThatDropsFromTheTubeUntilItIsTaken) {
+    game.playRoute(Room{8}, 6);
+    follow({
+        {"tap mv88; select 88; tap mv88.mc", "at <EyepieceInTelescope> 2 and at <PlanetInTray> 2"},
+        {"tap mv88; tap round2Num", "at <PlanetInTray> 3"},
+    });
+}
+
 TEST_F(RoomViews, TheGlobeStandsOpenOnItsPlanetAndNeedleUntilTheyAreTaken) {
     game.playRoute(Room{8}, 9);
     follow({
@@ -51,6 +72,27 @@ TEST_F(RoomViews, TheGlobeStandsOpenOnItsPlanetAndNeedleUntilTheyAreTaken) {
          "at <Symbol514_260> 2 and at <GlobePlanetView> 1 and at <GlobeNeedleView> 1"},
         {"tap mv86; tap arrow4Num", "at <GlobePlanetView> 1 and at <GlobeNeedleView> 2"},
         {"tap mv86; tap round3Num", "at <GlobePlanetView> 2 and at <GlobeNeedleView> 2"},
+    });
+}
+
+TEST_F(RoomViews, TheOrreryShowsEachShutterPlanetAndCardAsItsCloseUpLeavesThem) {
+    game.playRoute(Room{8}, 10);
+    follow({
+        {"tap mv91; tap s2",
+         "at <OrreryShutterView1> 1 and at <OrreryShutterView2> 2 and at <OrreryShutterView3> 1 and at "
+         "<PlanetInCradle1> 1 and at <OrreryCardView2> 1"},
+        // The first planet goes behind the shutter still shut, the second behind the open one and is spun.
+        {"tap mv91; select 90; tap mv91.mc; select 90; tap mv91.mc; tap w2",
+         "at <PlanetInCradle1> 2 and at <OrreryShutterView1> 1 and at <PlanetInCradle2> 2 and at "
+         "<OrreryCardView1> 1 and at <OrreryCardView2> 2 and at <OrreryCardView3> 1"},
+    });
+}
+
+TEST_F(RoomViews, TheBeaconShowsItsBulbThenItsLitLampsAndTheClocksOnTheDome) {
+    game.playRoute(Room{8}, 14);
+    follow({
+        {"tap mv87; select 93; tap mv87.mc", "at <BeaconAlight> 2"},
+        {"tap mv87; tap c6; tap c2; tap c4; tap c7; tap c5; tap c1; tap c3", "at <BeaconAlight> 3"},
     });
 }
 
