@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "episodes/room3/episode.h"
 #include "support/room_views.h"
@@ -76,6 +77,26 @@ TEST_F(RoomViews, TheCrankStaysInTheMonkeyOnlyWhenItIsSpentThere) {
     game.run("room; tap mv27; select 25; tap dd.mc");
     game.run(windMonkey);
     EXPECT_TRUE(game.holds("not held 25 and at mv26.dd.<Symbol215_219> 2"));
+}
+
+TEST_F(RoomViews, TheSawFrameInTheInventoryShowsWhatIsFittedToIt) {
+    struct Stage {
+        const char* play;
+        int shows;  ///< 1 bare, 2 with its blade, 3 with the clamp on but loose, 4 whole.
+    };
+    game.playRoute(Room{3}, 8);
+    for (const auto& [play, shows] : std::vector<Stage>{
+             {"open 26", 1},
+             {"select 24; tap InWind.mc1.mc", 2},
+             {"tap InWind.mc1.object24", 1},
+             {"select 24; tap InWind.mc1.mc; select 27; tap InWind.mc1.mc", 3},
+             {"select 22; tap InWind.mc1.mc", 4},
+             {"close; key; restart; continue 3; room", 4},
+             {"open 26; select 22; tap InWind.mc1.mc", 1},
+         }) {
+        game.run(play);
+        EXPECT_TRUE(game.holds("at md26.<SawFrameItem> " + std::to_string(shows))) << "after: " << play;
+    }
 }
 
 TEST_F(RoomViews, TheSawPageSaysWhichToolsAreLeftBehind) {
