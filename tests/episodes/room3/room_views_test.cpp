@@ -65,6 +65,27 @@ TEST_F(RoomViews, TheCabinetAndTheDoorShowWhatTheirGamesAndTheCrownOpened) {
     });
 }
 
+TEST_F(RoomViews, TheCageShowsItsDoorSwungOpenThenItsDieGone) {
+    game.playRoute(Room{3}, 11);
+    follow({
+        {"tap mv25; select 28; tap dd.mc", "at mv25.<CageView> 2"},
+        {"tap mv25; tap object31", "at mv25.<CageView> 3"},
+    });
+}
+
+TEST_F(RoomViews, TheChessTableShowsEachCoinPaidThenItsLidRaisedOverThePrize) {
+    game.playRoute(Room{3}, 16);
+    follow({
+        {"tap mv33; select 35; tap dd.mc",
+         "at <CoinSlot1View> 2 and at <CoinSlot2View> 1 and at <ChessTableView> 1"},
+        {"tap mv33; select 35; tap dd.mc", "at <CoinSlot2View> 2 and at <ChessTableView> 1"},
+        {"tap mv33; tap door; tap c6; tap c11; tap c13; tap c7; tap c12; tap c10; tap c8; tap c14; tap c15; "
+         "tap c9; tap c5; tap c2; tap c1; tap c3; tap c4",
+         "at <ChessTableView> 2"},
+        {"tap mv33; tap object37", "at <ChessTableView> 3"},
+    });
+}
+
 TEST_F(RoomViews, TheCrankStaysInTheMonkeyOnlyWhenItIsSpentThere) {
     const std::string windMonkey =
         "room; tap mv26; select 20; tap dd.mc; tap door; tap RBtn; select 25; tap dd.mc";
