@@ -34,6 +34,16 @@ void FlagView::bind(Scene& scene) const {
     });
 }
 
+void StateView::bind(Scene& scene) const {
+    const auto show = [this, &scene] {
+        int frame = 1;
+        while (frame <= std::ssize(steps) && scene.has(steps[frame - 1])) ++frame;
+        if (scene.clip.frame() != frame) scene.clip.gotoAndStop(frame);
+    };
+    for (int frame = 1; frame <= std::ssize(steps) + 1; ++frame) scene.restOn(frame, show);
+    scene.game.followFlags(scene.clip, show);
+}
+
 void PlacedParts::bind(Scene& scene) const {
     scene.restOn(at, [this, &scene] {
         for (int k = 0; k < count; ++k) {

@@ -45,6 +45,14 @@ struct FlagView {
     void bind(Scene& scene) const;
 };
 
+/// Shows how far a thing has been put together, and goes back when it is taken apart: it stands on frame
+/// k + 1 while the first k steps hold. It looks again whenever the views catch up.
+struct StateView {
+    std::vector<Condition> steps;
+
+    void bind(Scene& scene) const;
+};
+
 /// Children `<prefix>1` .. that follow a run of flags: shown when set, or with `byFrame` on frame 2.
 struct PlacedParts {
     Frame at = 1;

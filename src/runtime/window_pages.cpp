@@ -52,6 +52,11 @@ private:
     int depth_;
 };
 
+/// The saw frame in the inventory shows at once what has been fitted to it or taken from it on the page.
+void showOnFrameItem(Scene& scene) {
+    scene.game.catchUpViews();
+}
+
 /// A fitted part of the saw that can be pulled out again.
 struct TakeBack {
     Item item;
@@ -66,7 +71,7 @@ struct TakeBack {
             object.visible = !scene.has(gone);
             if (!object.visible || !scene.has(armedWhen)) return;
             object.arm([this, &scene, &object] {
-                scene.run({then, clear(flag::bladeFitted)});
+                scene.run({then, clear(flag::bladeFitted), showOnFrameItem});
                 scene.game.inventory.giveFrom(object, item);
                 scene.run(afterwards);
             });
@@ -87,11 +92,11 @@ void addSawPage(Library& library) {
     library.add(
         "Symbol29copy4_176", Skip{.at = "b1", .when = flag::sawTakenApart, .to = "b9"},
         Target{.at = "b1", .hint = page::blade, .done = flag::bladeFitted, .result = "b2"},
-        Rest{.at = "b2", .then = flag::bladeFitted},
+        Rest{.at = "b2", .then = {flag::bladeFitted, showOnFrameItem}},
         Target{.at = "b2", .hint = page::clamp, .done = flag::clampFitted, .result = "b4"},
-        Animation{.from = "b3", .to = "b4", .first = flag::clampFitted},
+        Animation{.from = "b3", .to = "b4", .first = {flag::clampFitted, showOnFrameItem}},
         Target{.at = "b4", .hint = page::screwdriver, .done = flag::clampTightened, .result = "b6"},
-        Animation{.from = "b5", .to = "b6", .first = flag::clampTightened},
+        Animation{.from = "b5", .to = "b6", .first = {flag::clampTightened, showOnFrameItem}},
         Target{.at = "b6", .hint = page::screwdriver, .done = flag::clampUndone, .result = "b9"},
         Skip{.at = "b6", .when = item::saw, .to = "b7"},
         Pickup{.at = "b6",
@@ -103,7 +108,11 @@ void addSawPage(Library& library) {
         Animation{.from = "b8",
                   .to = "b9",
                   .first = {flag::clampUndone, clear(flag::clampFitted), clear(flag::clampTightened),
-                            flag::sawTakenApart, when(item::saw, unbuildSaw)}});
+                            flag::sawTakenApart, when(item::saw, unbuildSaw), showOnFrameItem}});
+
+    // The frame's own picture: bare, with its blade, with the clamp on but loose, and the whole saw.
+    library.add("SawFrameItem", StateView{{flag::bladeFitted && !flag::sawTakenApart, flag::clampFitted,
+                                           flag::clampTightened}});
 
     const Effect dropSpentTools = when(
         flag::chainCut, {drop(item::screwdriver), drop(item::sawFrame), drop(item::clamp), drop(item::saw)});

@@ -121,6 +121,9 @@ void addRoomViews(Library& library) {
     library.add("SawFrameView", FlagView{{item::sawFrame}});
     library.add("CrankView", FlagView{{item::crank}});
     library.add("CrownView", FlagView{{flag::crownFitted}});
+    library.add("CoinSlot1View", FlagView{{flag::firstSlotFilled}});
+    library.add("CoinSlot2View", FlagView{{flag::firstSlotFilled + 1}});
+    library.add("ChessTableView", FlagView{{flag::boardCleared, item::crown}});
     library.add("LockerLeftBallView", FlagView{{green::inLockerLeft}});
     library.add("StripedBallView", FlagView{{item::stripedBall}});
     library.add("LockerRightBallView", FlagView{{green::inLockerRight}});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "episodes/room3/episode.h"
 #include "support/room_views.h"
@@ -64,6 +65,27 @@ TEST_F(RoomViews, TheCabinetAndTheDoorShowWhatTheirGamesAndTheCrownOpened) {
     });
 }
 
+TEST_F(RoomViews, TheCageShowsItsDoorSwungOpenThenItsDieGone) {
+    game.playRoute(Room{3}, 11);
+    follow({
+        {"tap mv25; select 28; tap dd.mc", "at mv25.<CageView> 2"},
+        {"tap mv25; tap object31", "at mv25.<CageView> 3"},
+    });
+}
+
+TEST_F(RoomViews, TheChessTableShowsEachCoinPaidThenItsLidRaisedOverThePrize) {
+    game.playRoute(Room{3}, 16);
+    follow({
+        {"tap mv33; select 35; tap dd.mc",
+         "at <CoinSlot1View> 2 and at <CoinSlot2View> 1 and at <ChessTableView> 1"},
+        {"tap mv33; select 35; tap dd.mc", "at <CoinSlot2View> 2 and at <ChessTableView> 1"},
+        {"tap mv33; tap door; tap c6; tap c11; tap c13; tap c7; tap c12; tap c10; tap c8; tap c14; tap c15; "
+         "tap c9; tap c5; tap c2; tap c1; tap c3; tap c4",
+         "at <ChessTableView> 2"},
+        {"tap mv33; tap object37", "at <ChessTableView> 3"},
+    });
+}
+
 TEST_F(RoomViews, TheCrankStaysInTheMonkeyOnlyWhenItIsSpentThere) {
     const std::string windMonkey =
         "room; tap mv26; select 20; tap dd.mc; tap door; tap RBtn; select 25; tap dd.mc";
@@ -76,6 +98,26 @@ TEST_F(RoomViews, TheCrankStaysInTheMonkeyOnlyWhenItIsSpentThere) {
     game.run("room; tap mv27; select 25; tap dd.mc");
     game.run(windMonkey);
     EXPECT_TRUE(game.holds("not held 25 and at mv26.dd.<Symbol215_219> 2"));
+}
+
+TEST_F(RoomViews, TheSawFrameInTheInventoryShowsWhatIsFittedToIt) {
+    struct Stage {
+        const char* play;
+        int shows;  ///< 1 bare, 2 with its blade, 3 with the clamp on but loose, 4 whole.
+    };
+    game.playRoute(Room{3}, 8);
+    for (const auto& [play, shows] : std::vector<Stage>{
+             {"open 26", 1},
+             {"select 24; tap InWind.mc1.mc", 2},
+             {"tap InWind.mc1.object24", 1},
+             {"select 24; tap InWind.mc1.mc; select 27; tap InWind.mc1.mc", 3},
+             {"select 22; tap InWind.mc1.mc", 4},
+             {"close; key; restart; continue 3; room", 4},
+             {"open 26; select 22; tap InWind.mc1.mc", 1},
+         }) {
+        game.run(play);
+        EXPECT_TRUE(game.holds("at md26.<SawFrameItem> " + std::to_string(shows))) << "after: " << play;
+    }
 }
 
 TEST_F(RoomViews, TheSawPageSaysWhichToolsAreLeftBehind) {
