@@ -608,8 +608,18 @@ const tarselPage = (() => {
       ++end;
     }
     const boxes = [];
-    for (let k = same; k < last.count - end; ++k) boxes.push(reachOf(last.c, k * fields, sx, sy, last.texts));
-    for (let k = same; k < next.count - end; ++k) boxes.push(reachOf(next.c, k * fields, sx, sy, next.texts));
+    if (last.count === next.count) {
+      // The same commands, some of them changed: those alone, so that the countdown's figure and a thing
+      // that moves far from it do not mark all that lies between them in the list.
+      for (let k = same; k < last.count - end; ++k) {
+        if (sameCommand(last, k, next, k)) continue;
+        boxes.push(reachOf(last.c, k * fields, sx, sy, last.texts),
+                   reachOf(next.c, k * fields, sx, sy, next.texts));
+      }
+    } else {
+      for (let k = same; k < last.count - end; ++k) boxes.push(reachOf(last.c, k * fields, sx, sy, last.texts));
+      for (let k = same; k < next.count - end; ++k) boxes.push(reachOf(next.c, k * fields, sx, sy, next.texts));
+    }
     const region = [];
     for (const box of boxes) {
       if (box[0] >= box[2] || box[1] >= box[3]) continue;
