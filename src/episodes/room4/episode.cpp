@@ -125,8 +125,10 @@ void addFoundry(Library& library) {
                 Door{.at = "b2", .opened = flag::lampOn, .opensTo = "b3"},
                 Rest{.at = "b3", .then = noHintButton});
     library.add("Symbol257_250", Pickup{.item = item::tin, .then = finishTable});
-    // The projector as the foundry table shows it: the lens fitted, then the lamp on.
+    // The projector as the foundry table and the room show it: the lens fitted, then the lamp on.
     library.add("ProjectorView", FlagView{{flag::lensFitted, flag::lampOn}});
+    // The tin beside the projector, in the room and in the foundry's close-up, until it is taken.
+    library.add("TinView", Rest{.then = show("tin", !item::tin)});
 }
 
 /// The iron exit door: the card reader lies under a cover. The card starts the ending, whose last frame

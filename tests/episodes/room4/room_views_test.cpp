@@ -74,5 +74,26 @@ TEST_F(RoomViews, TheMagnetsTrayShowsItsEtchingAndWhereTheStrikerIs) {
     EXPECT_FALSE(strikerOnTray());
 }
 
+TEST_F(RoomViews, TheFoundryTableShowsTheTinAndTheProjectorAsItsCloseUpLeavesThem) {
+    game.playRoute(Room{4}, 4);
+    const auto tinShown = [this] {
+        const bool inRoom = game.clip("mv39.tin").visible;
+        game.run("tap mv39");
+        const bool inCloseUp = game.clip("mv39.mc16.tin").visible;
+        game.run("room");
+        EXPECT_EQ(inRoom, inCloseUp) << "the room and the foundry's close-up disagree about the tin";
+        return inRoom;
+    };
+    follow({{"wait", "at <ProjectorView> 1"}});
+    EXPECT_TRUE(tinShown());
+    follow({{"tap mv39; tap mc16; tap object44", "at <ProjectorView> 1 and taken 44"}});
+    EXPECT_FALSE(tinShown());
+
+    // The screen stays blank with the lens in, and shows the pictures once the lamp is on.
+    game.playRoute(Room{4}, 9);
+    follow({{"tap mv39; tap mc16; select 43; tap mc16.dd.mc", "at <ProjectorView> 2"},
+            {"tap mv39; tap mc16; tap mc16.dd.door", "at <ProjectorView> 3"}});
+}
+
 }  // namespace
 }  // namespace tarsel::room4
