@@ -79,6 +79,15 @@ TEST_F(Study, TheLeverStaysUpUntilTheTorchAndTheFuseAreAtHand) {
     EXPECT_TRUE(game.holds("flag 8 and reachable BlackMc.mc"));
 }
 
+TEST_F(Study, TheBeamFindsTheFuseBoxWithTheBlownFuseAndTheSpareStaysIn) {
+    playTo(leverPulled - 1);
+    EXPECT_TRUE(game.holds("at mv12.<Symbol105_15> 1"));
+    playTo(leverPulled);
+    EXPECT_TRUE(game.holds("at mv12.<Symbol105_15> 2"));
+    playTo(fuseMended);
+    EXPECT_TRUE(game.holds("at mv12.<Symbol105_15> 3"));
+}
+
 TEST_F(Study, AContinuedGameIsStillDark) {
     playTo(leverPulled);
     restartAndContinue();
