@@ -53,15 +53,18 @@ void addAlcove(Library& library) {
     library.add("Symbol31_130", Holder{inner::safe, inner::switchCupboard});
     library.add("Symbol140_143", FlagView{{flag::cupboardOpen, flag::fuseBlown, flag::leverFound}});
 
+    // Opened, the safe has a view of its own ("b2"); the alcove shows it open ("b3"), and the crank can be
+    // taken from either.
     library.add("Symbol36_139",
-                Door{.child = "doorMc", .openWhen = flag::safeOpen, .opensTo = "b1", .result = "b2"},
+                Door{.child = "doorMc", .openWhen = flag::safeOpen, .opensTo = "b1", .result = "b3"},
                 DialLock{.at = "b1",
                          .frameArr = {6, 10, 4},
                          .latch = {.clue = flag::skySeen,
                                    .solved = flag::safeOpen,
                                    .then = finish(hotspot::clock),
                                    .opensTo = "b2"}},
-                Pickup{.at = "b2", .item = item::crank, .then = finish(inner::safe)});
+                Pickup{.at = "b2", .item = item::crank, .then = finish(inner::safe)},
+                Pickup{.at = "b3", .item = item::crank, .then = finish(inner::safe)});
     library.add("Symbol18_138", FlagView{{flag::safeOpen, item::crank}});
 
     // Each turn of the key lifts the bird a notch; at the top it unrolls its banner. It sinks between visits.

@@ -34,6 +34,19 @@ TEST_F(Study, TheClocksHatchIsShutAgainOnEveryVisitAndTheRoomShowsItShut) {
     EXPECT_TRUE(game.holds("at mv1.dd b2 and reachable mv1.door"));
 }
 
+TEST_F(Study, TheOpenedSafeHasItsOwnViewAndTheAlcoveShowsItOpen) {
+    playTo(skySeen);
+    game.run("room; tap mv10; tap mc1; tap c1 x5; tap c2 x9; tap c3 x3");
+    EXPECT_TRUE(game.holds("at mc1 b2 and reachable object5"));
+    game.run("back");
+    EXPECT_TRUE(game.holds("at mv10 2 and at mc1 b3 and reachable object5"))
+        << "the crank is taken from either";
+    game.run("tap object5");
+    EXPECT_TRUE(game.holds("taken 5 and inner 1 and at mc1 b3"));
+    game.run("room; tap mv10");
+    EXPECT_TRUE(game.holds("at mc1 b3 and not reachable object5"));
+}
+
 TEST_F(Study, TheWoundBirdSinksBetweenVisitsAndRisesAgain) {
     playTo(bannerSeen);
     game.run("room; tap mv10; tap mc2");
@@ -64,6 +77,15 @@ TEST_F(Study, TheLeverStaysUpUntilTheTorchAndTheFuseAreAtHand) {
     game.run("room; tap mv14; select 2; tap mv14.mc; tap mv14.object6");
     game.run("room; tap mv10; tap mc3; tap mc3.door");
     EXPECT_TRUE(game.holds("flag 8 and reachable BlackMc.mc"));
+}
+
+TEST_F(Study, TheBeamFindsTheFuseBoxWithTheBlownFuseAndTheSpareStaysIn) {
+    playTo(leverPulled - 1);
+    EXPECT_TRUE(game.holds("at mv12.<Symbol105_15> 1"));
+    playTo(leverPulled);
+    EXPECT_TRUE(game.holds("at mv12.<Symbol105_15> 2"));
+    playTo(fuseMended);
+    EXPECT_TRUE(game.holds("at mv12.<Symbol105_15> 3"));
 }
 
 TEST_F(Study, AContinuedGameIsStillDark) {
