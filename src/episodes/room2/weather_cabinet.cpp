@@ -21,8 +21,10 @@ public:
         for (int cell = 1; cell <= SlidingTiles::cellCount; ++cell) {
             scene.child("hit", cell).arm([this, cell] { press(cell); }, Pointer::Press);
         }
-        // The plug over the board lights once the switchboard has power, as it does over the diagram.
+        // The board lies dark under a "No power" window until the switchboard has power; then its plug
+        // lights, as it does over the diagram. The tiles slide either way.
         scene.child("plugLit").visible = powered();
+        scene.child("noPower").visible = !powered();
     }
 
 private:

@@ -60,12 +60,17 @@ TEST_F(Hall, TheTilesCountOnlyWithPowerAndOfferTheirSkipOnlyThen) {
         "tap hit12; tap hit13; tap hit16; tap hit21; tap hit20; tap hit19; tap hit18; tap hit17; tap hit14; "
         "tap hit9; tap hit6; tap hit1; tap hit2; tap hit3; tap hit7; tap hit11";
     game.run("new 2; random 0.99; tap mv18; tap mv18.dd.door");
+    // Unpowered, the board lies dark under its "No power" window, and its tiles still slide.
+    EXPECT_TRUE(game.clip("noPower").visible);
+    EXPECT_FALSE(game.clip("plugLit").visible);
     game.run(loop);
     game.run(loop);
     EXPECT_TRUE(game.holds("not flag 53 and not reachable SkipBtn"));
 
     game.playRoute(hall, 7);
     game.run("room; random 0.99; tap mv18; tap mv18.dd.door");
+    EXPECT_FALSE(game.clip("noPower").visible);
+    EXPECT_TRUE(game.clip("plugLit").visible);
     // Each slide without a solve is a failed check; with every draw at 0.99 the button takes 26.
     for (int slide = 0; slide < 12; ++slide) game.run("tap hit7; tap hit11");
     game.run("tap hit7");
