@@ -71,5 +71,15 @@ TEST_F(RoomViews, TheLoftChestStandsOpenOnTheCuttersUntilTheyAreTaken) {
     });
 }
 
+TEST_F(RoomViews, TheCarsCloseUpShowsTheBootLidUpOnceTheHandleHasOpenedIt) {
+    game.playRoute(Room{7}, 7);
+    game.run("room; tap mv62");
+    EXPECT_TRUE(game.holds("at <CarInRoom> 1"));
+    game.run("tap mc25; select 61; tap mv62.mc25.mc; room");
+    EXPECT_TRUE(game.holds("at <CarInRoom> 2"));
+    game.run("tap mv62");
+    EXPECT_TRUE(game.holds("at <CarInRoom> 2 and reachable mc25"));
+}
+
 }  // namespace
 }  // namespace tarsel::room7
