@@ -45,6 +45,28 @@ TEST_F(ClockTower, TheRoomShowsWhatEachStepChangedInItsCloseUp) {
     }
 }
 
+// Taking the pendulum from the wheel cabinet leaves its felt plain: no darker print where it hung, which the
+// room view would show as the pendulum still in place.
+TEST_F(ClockTower, TheEmptiedCabinetShowsNoPrintOfThePendulum) {
+    playTo(pendulumTaken);
+    ASSERT_TRUE(game.holds("at cabinetView 2 and at mv50.pendulumView 2"));
+    const Image& image = game.console.screenshot(1);
+    // Mean brightness of a patch of the felt, 12 wide and 14 high, at the height of the pendulum's bob.
+    const auto felt = [&](int x) {
+        double sum = 0;
+        for (int y = 455; y < 469; ++y)
+            for (int dx = 0; dx < 12; ++dx) {
+                const Pixel p = *image.at(x + dx, y);
+                sum += (p >> 16 & 0xff) + (p >> 8 & 0xff) + (p & 0xff);
+            }
+        return sum / (12 * 14);
+    };
+    const double where = felt(536);
+    const double beside = (felt(508) + felt(564)) / 2;
+    EXPECT_GT(where, beside * 0.93) << "where the pendulum hung is " << where << ", the felt beside it "
+                                    << beside;
+}
+
 TEST_F(ClockTower, TheRoomShowsEachCogOnItsAxleAndTheKeyBehindTheCuckoosDoor) {
     playTo(cogsTaken);
     game.run("tap mv47; tap mv47.door; select 100; tap mv47.mc; room");
