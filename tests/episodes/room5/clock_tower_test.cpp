@@ -9,6 +9,7 @@ namespace {
 // Steps of the clock tower's route, after which a test takes over.
 constexpr int crankTaken = 3;
 constexpr int cogsTaken = 5;
+constexpr int vanesSet = 6;
 constexpr int pendulumTaken = 8;
 constexpr int tuneRepeated = 9;
 constexpr int batteryTaken = 11;
@@ -65,6 +66,22 @@ TEST_F(ClockTower, TheEmptiedCabinetShowsNoPrintOfThePendulum) {
     const double beside = (felt(508) + felt(564)) / 2;
     EXPECT_GT(where, beside * 0.93) << "where the pendulum hung is " << where << ", the felt beside it "
                                     << beside;
+}
+
+// Once the vanes are set, the board in the room shows the chart behind it with its six signs, which are
+// printed in the chart's red, as the close-up does: not a bare cog on a blank disc.
+TEST_F(ClockTower, TheRoomShowsTheWeatherChartsSigns) {
+    playTo(vanesSet);
+    ASSERT_TRUE(game.holds("at mv48.chartView 2"));
+    const Image& image = game.console.screenshot(1);
+    int red = 0;
+    for (int y = 150; y < 219; ++y)
+        for (int x = 667; x < 736; ++x) {
+            const Pixel p = *image.at(x, y);
+            const int r = p >> 16 & 0xff, g = p >> 8 & 0xff, b = p & 0xff;
+            red += r > 2 * g && r > b + 30;
+        }
+    EXPECT_GT(red, 150) << "pixels of the signs' red on the chart";
 }
 
 TEST_F(ClockTower, TheRoomShowsEachCogOnItsAxleAndTheKeyBehindTheCuckoosDoor) {
