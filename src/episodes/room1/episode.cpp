@@ -26,6 +26,8 @@ void addDesk(Library& library) {
                 Animation{.from = "b4", .to = "b5", .first = flag::deskOpen},
                 Pickup{.at = "b5", .item = item::ironKey, .then = finishWhenBare});
     library.add("Symbol17copy7_52", FlagView{{flag::deskPlateOff, flag::deskOpen, item::ironKey}});
+    library.add("DeskFuseView", FlagView{{item::fuse}});
+    library.add("DeskGearView", FlagView{{gear::onDesk}});
 }
 
 void addVent(Library& library) {
