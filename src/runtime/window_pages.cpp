@@ -52,8 +52,9 @@ private:
     int depth_;
 };
 
-/// The saw frame in the inventory shows at once what has been fitted to it or taken from it on the page.
-void showOnFrameItem(Scene& scene) {
+/// An item's picture in the inventory shows at once what has been done to it on its page: the saw frame
+/// what is fitted to it or taken from it, the tin its cut wire.
+void showOnItem(Scene& scene) {
     scene.game.catchUpViews();
 }
 
@@ -71,7 +72,7 @@ struct TakeBack {
             object.visible = !scene.has(gone);
             if (!object.visible || !scene.has(armedWhen)) return;
             object.arm([this, &scene, &object] {
-                scene.run({then, clear(flag::bladeFitted), showOnFrameItem});
+                scene.run({then, clear(flag::bladeFitted), showOnItem});
                 scene.game.inventory.giveFrom(object, item);
                 scene.run(afterwards);
             });
@@ -92,11 +93,11 @@ void addSawPage(Library& library) {
     library.add(
         "Symbol29copy4_176", Skip{.at = "b1", .when = flag::sawTakenApart, .to = "b9"},
         Target{.at = "b1", .hint = page::blade, .done = flag::bladeFitted, .result = "b2"},
-        Rest{.at = "b2", .then = {flag::bladeFitted, showOnFrameItem}},
+        Rest{.at = "b2", .then = {flag::bladeFitted, showOnItem}},
         Target{.at = "b2", .hint = page::clamp, .done = flag::clampFitted, .result = "b4"},
-        Animation{.from = "b3", .to = "b4", .first = {flag::clampFitted, showOnFrameItem}},
+        Animation{.from = "b3", .to = "b4", .first = {flag::clampFitted, showOnItem}},
         Target{.at = "b4", .hint = page::screwdriver, .done = flag::clampTightened, .result = "b6"},
-        Animation{.from = "b5", .to = "b6", .first = {flag::clampTightened, showOnFrameItem}},
+        Animation{.from = "b5", .to = "b6", .first = {flag::clampTightened, showOnItem}},
         Target{.at = "b6", .hint = page::screwdriver, .done = flag::clampUndone, .result = "b9"},
         Skip{.at = "b6", .when = item::saw, .to = "b7"},
         Pickup{.at = "b6",
@@ -108,7 +109,7 @@ void addSawPage(Library& library) {
         Animation{.from = "b8",
                   .to = "b9",
                   .first = {flag::clampUndone, clear(flag::clampFitted), clear(flag::clampTightened),
-                            flag::sawTakenApart, when(item::saw, unbuildSaw), showOnFrameItem}});
+                            flag::sawTakenApart, when(item::saw, unbuildSaw), showOnItem}});
 
     // The frame's own picture: bare, with its blade, with the clamp on but loose, and the whole saw.
     library.add("SawFrameItem", StateView{{flag::bladeFitted && !flag::sawTakenApart, flag::clampFitted,
@@ -161,9 +162,12 @@ void addWindowPages(Library& library) {
     // Page 8: the pocket watch.
     library.add("Symbol56_205", Door{.opened = flag::pocketWatchOpen});
 
-    // Page 9: the cutters open the wired tin.
+    // Page 9: the cutters open the wired tin, and its picture in the inventory opens with it.
     library.add("Symbol55copy4_207", Target{.hint = page::wireCutters, .done = flag::wiredTinOpen},
-                Animation{.first = flag::wiredTinOpen}, findIn(item::wiredTin, "b3", item::viceBar));
+                Animation{.first = flag::wiredTinOpen, .last = showOnItem},
+                findIn(item::wiredTin, "b3", item::viceBar));
+    // The tin's own picture: bound, then open on the bar once the wire is cut.
+    library.add("WiredTinItem", StateView{{flag::wiredTinOpen}});
 
     // Page 11: the screwdriver opens the watch case.
     library.add("Symbol50copy4_210", Target{.hint = page::watchScrew, .done = flag::watchCaseOpen},

@@ -150,5 +150,14 @@ TEST_F(RoomViews, TheCrateTheTrayAndTheViceBenchShowWhatIsStillInThem) {
     });
 }
 
+TEST_F(RoomViews, TheWiredTinInTheInventoryIsOpenOnceItsWireIsCut) {
+    game.playRoute(Room{6}, 19);
+    follow({
+        {"open 81; close", "at md81.<WiredTinItem> 1"},
+        // Until the bar is taken out, the tin stays in its slot, and shows the cut.
+        {"open 81; select 77; tap mc3.mc", "held 81 and at md81.<WiredTinItem> 2"},
+    });
+}
+
 }  // namespace
 }  // namespace tarsel::room6
