@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "episodes/room8/episode.h"
 #include "support/room_views.h"
 
@@ -12,7 +16,47 @@ namespace {
 class RoomViews : public RoomViewsTest {
 protected:
     RoomViews() : RoomViewsTest(episode(), 8) {}
+
+    /// Where the stage, as drawn now, shows the pale blue or white of a star disc's line and stars.
+    std::vector<bool> pale() {
+        const Image& image = game.console.screenshot(1);
+        std::vector<bool> pale(960 * 540);
+        for (int y = 0; y < 540; ++y)
+            for (int x = 0; x < 960; ++x) {
+                const Pixel p = *image.at(x, y);
+                pale[y * 960 + x] = (p >> 16 & 0xff) > 140 && (p >> 8 & 0xff) > 160 && (p & 0xff) > 200;
+            }
+        return pale;
+    }
 };
+
+// The discs spring home whenever the player steps back, so the cabinet's glass shows each of them as the
+// close-up opens on it: every pale point of a disc there has its like at the same place of the small disc.
+TEST_F(RoomViews, TheCabinetShowsEachStarDiscAsItsCloseUpOpensOnIt) {
+    game.run("room; tap mv85; tap mc26");
+    const std::vector<bool> closeUp = pale();
+    game.run("back");
+    ASSERT_TRUE(game.holds("at mc26 1"));
+    const std::vector<bool> cabinet = pale();
+    for (int disc = 0; disc < 9; ++disc) {
+        const int bigX = 360 + disc % 3 * 120, bigY = 150 + disc / 3 * 120;
+        const int smallX = 250 + disc % 3 * 80, smallY = 150 + disc / 3 * 100;
+        int points = 0, matched = 0;
+        for (int dy = -44; dy <= 44; ++dy)
+            for (int dx = -44; dx <= 44; ++dx) {
+                if (dx * dx + dy * dy > 44 * 44 || !closeUp[(bigY + dy) * 960 + bigX + dx]) continue;
+                ++points;
+                const int x = smallX + static_cast<int>(std::lround(dx * .62));
+                const int y = smallY + static_cast<int>(std::lround(dy * .62));
+                bool near = false;
+                for (int ny = y - 1; ny <= y + 1; ++ny)
+                    for (int nx = x - 1; nx <= x + 1; ++nx) near = near || cabinet[ny * 960 + nx];
+                matched += near;
+            }
+        EXPECT_GT(points, 150) << "pale points of disc " << disc + 1 << " in the close-up";
+        EXPECT_GT(matched, points * 8 / 10) << "of disc " << disc + 1 << "'s " << points << " pale points";
+    }
+}
 
 TEST_F(RoomViews, TheInstrumentCaseShowsEachNeedleUntilItIsTaken) {
     follow({
