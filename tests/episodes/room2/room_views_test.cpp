@@ -52,6 +52,19 @@ TEST_F(RoomViews, TheNicheAndTheClockKeepWhatIsStillOnThem) {
     });
 }
 
+// Once the clock is wound, its cuckoo's door stands a crack ajar in the hall, with the string's end and the
+// white switch in the gap: something is behind it. Before, the door is shut and shows nothing pale.
+TEST_F(RoomViews, TheWoundClocksCuckooDoorShowsTheSwitchInItsGap) {
+    const auto pale = [this] {
+        return pixels(424, 54, 20, 24, [](int r, int g, int b) { return r > 190 && g > 180 && b > 160; });
+    };
+    game.playRoute(Room{2}, 3);
+    game.run("room");
+    EXPECT_EQ(pale(), 0) << "pale pixels in the shut cuckoo's door";
+    follow({{"tap mv16; select 14; tap mv16.dd.mc", "at mv16.ee 3"}});
+    EXPECT_GT(pale(), 4) << "pale pixels of the string and switch in the door's gap";
+}
+
 TEST_F(RoomViews, TheSwitchboardShowsItsLeadAndTheWeatherDrawerItsTwoThings) {
     game.playRoute(Room{2}, 6);
     follow({
