@@ -57,4 +57,16 @@ void Game::playRoute(Room episode, int lastStep) {
     playtest::Route::read(routeFile(episode)).play(console, lastStep);
 }
 
+int Game::pixels(const Area& box, const std::function<bool(int r, int g, int b)>& colour) {
+    const Image& image = console.screenshot(1);
+    int count = 0;
+    for (int y = box.y; y < box.bottom(); ++y) {
+        for (int x = box.x; x < box.right(); ++x) {
+            const Pixel p = *image.at(x, y);
+            count += colour(p >> 16 & 0xff, p >> 8 & 0xff, p & 0xff);
+        }
+    }
+    return count;
+}
+
 }  // namespace tarsel

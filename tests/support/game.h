@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     Clip& clip(std::string_view path) const;
     /// Plays an episode's route up to and including a step.
     void playRoute(Room episode, int lastStep);
+    /// How many pixels of a box of the stage, as it is drawn now at its own size, are of a colour.
+    int pixels(const Area& box, const std::function<bool(int r, int g, int b)>& colour);
 };
 
 }  // namespace tarsel

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "episodes/room2/episode.h"
@@ -15,25 +14,13 @@ namespace {
 class RoomViews : public RoomViewsTest {
 protected:
     RoomViews() : RoomViewsTest(episode(), 2) {}
-
-    /// How many pixels of the room view, in a box of the stage, are of a colour.
-    int pixels(int left, int top, int width, int height, const std::function<bool(int, int, int)>& colour) {
-        const Image& image = game.console.screenshot(1);
-        int count = 0;
-        for (int y = top; y < top + height; ++y)
-            for (int x = left; x < left + width; ++x) {
-                const Pixel p = *image.at(x, y);
-                count += colour(p >> 16 & 0xff, p >> 8 & 0xff, p & 0xff);
-            }
-        return count;
-    }
 };
 
 // The fanlight over the great door holds the bells, hourglasses and stars of the door's close-up, in their
 // cream on the night sky, and not only its glow: the strongbox's code is counted there.
 TEST_F(RoomViews, TheFanlightShowsItsSignsInTheHall) {
-    const int cream =
-        pixels(502, 119, 124, 72, [](int r, int g, int b) { return r > 215 && g > 200 && r - b > 30; });
+    const int cream = game.pixels({502, 119, 124, 72},
+                                  [](int r, int g, int b) { return r > 215 && g > 200 && r - b > 30; });
     EXPECT_GT(cream, 250) << "pixels of the fanlight's signs";
 }
 
@@ -56,7 +43,8 @@ TEST_F(RoomViews, TheNicheAndTheClockKeepWhatIsStillOnThem) {
 // white switch in the gap: something is behind it. Before, the door is shut and shows nothing pale.
 TEST_F(RoomViews, TheWoundClocksCuckooDoorShowsTheSwitchInItsGap) {
     const auto pale = [this] {
-        return pixels(424, 54, 20, 24, [](int r, int g, int b) { return r > 190 && g > 180 && b > 160; });
+        return game.pixels({424, 54, 20, 24},
+                           [](int r, int g, int b) { return r > 190 && g > 180 && b > 160; });
     };
     game.playRoute(Room{2}, 3);
     game.run("room");

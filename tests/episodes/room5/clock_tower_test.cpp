@@ -73,14 +73,8 @@ TEST_F(ClockTower, TheEmptiedCabinetShowsNoPrintOfThePendulum) {
 TEST_F(ClockTower, TheRoomShowsTheWeatherChartsSigns) {
     playTo(vanesSet);
     ASSERT_TRUE(game.holds("at mv48.chartView 2"));
-    const Image& image = game.console.screenshot(1);
-    int red = 0;
-    for (int y = 150; y < 219; ++y)
-        for (int x = 667; x < 736; ++x) {
-            const Pixel p = *image.at(x, y);
-            const int r = p >> 16 & 0xff, g = p >> 8 & 0xff, b = p & 0xff;
-            red += r > 2 * g && r > b + 30;
-        }
+    const int red =
+        game.pixels({667, 150, 69, 69}, [](int r, int g, int b) { return r > 2 * g && r > b + 30; });
     EXPECT_GT(red, 150) << "pixels of the signs' red on the chart";
 }
 
