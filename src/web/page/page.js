@@ -245,28 +245,64 @@ const tarselPage = (() => {
   }
 
   /// A large picture is baked as bands of rows, each a WebP image of its own, one after another from the top
-  /// down; the browser decodes them side by side, and they are laid together again.
+  /// down. A worker has the browser decode them side by side and lays them together again, away from the
+  /// page's thread, which a new view keeps busy enough with drawing. This is its whole code: a picture's bytes
+  /// in, the picture out as a bitmap.
+  function layBands() {
+    onmessage = async ({data: {id, blob}}) => {
+      try {
+        const bytes = new Uint8Array(await blob.arrayBuffer());
+        const view = new DataView(bytes.buffer);
+        const bands = [];
+        for (let at = 0; at + 8 <= bytes.byteLength;) {
+          const size = 8 + view.getUint32(at + 4, true) + (view.getUint32(at + 4, true) & 1);
+          bands.push(createImageBitmap(new Blob([bytes.subarray(at, at + size)], {type: 'image/webp'})));
+          at += size;
+        }
+        const decoded = await Promise.all(bands);
+        const whole = new OffscreenCanvas(decoded[0].width, decoded.reduce((sum, band) => sum + band.height, 0));
+        const context = whole.getContext('2d');
+        let top = 0;
+        for (const band of decoded) {
+          context.drawImage(band, 0, top);
+          top += band.height;
+          band.close();
+        }
+        const bitmap = whole.transferToImageBitmap();
+        postMessage({id, bitmap}, [bitmap]);
+      } catch (error) {
+        postMessage({id, error: String(error)});
+      }
+    };
+  }
+
+  const layers = [];          // the workers that lay bands together, used in turn
+  const layings = new Map();  // number of a picture being laid -> {resolve, reject}
+  let laid = 0;
+
+  function layer() {
+    if (layers.length < 2) {
+      const source = '(' + layBands.toString() + ')();';
+      const worker = new Worker(URL.createObjectURL(new Blob([source], {type: 'text/javascript'})));
+      worker.onmessage = ({data: {id, bitmap, error}}) => {
+        const {resolve, reject} = layings.get(id);
+        layings.delete(id);
+        error ? reject(new Error(error)) : resolve(bitmap);
+      };
+      layers.push(worker);
+    }
+    return layers[laid % layers.length];
+  }
+
   async function decodeBands(blob) {
-    const bytes = new Uint8Array(await blob.arrayBuffer());
-    const view = new DataView(bytes.buffer);
-    const bands = [];
-    for (let at = 0; at + 8 <= bytes.byteLength;) {
-      const size = 8 + view.getUint32(at + 4, true) + (view.getUint32(at + 4, true) & 1);
-      bands.push(at === 0 && size >= bytes.byteLength ? blob : new Blob([bytes.subarray(at, at + size)], {type: 'image/webp'}));
-      at += size;
-    }
-    const decoded = await Promise.all(bands.map(band => createImageBitmap(band)));
-    if (decoded.length === 1) return decoded[0];
-    const height = decoded.reduce((sum, band) => sum + band.height, 0);
-    const whole = new OffscreenCanvas(decoded[0].width, height);
-    const context = whole.getContext('2d');
-    let top = 0;
-    for (const band of decoded) {
-      context.drawImage(band, 0, top);
-      top += band.height;
-      band.close();
-    }
-    return whole.transferToImageBitmap();
+    // Most pictures are one band, whose size, after the first eight bytes, says so.
+    const head = new DataView(await blob.slice(0, 8).arrayBuffer());
+    if (head.byteLength < 8 || 8 + head.getUint32(4, true) >= blob.size - 1) return createImageBitmap(blob);
+    const id = ++laid;
+    return new Promise((resolve, reject) => {
+      layings.set(id, {resolve, reject});
+      layer().postMessage({id, blob});
+    });
   }
 
   function decode(slice) {
