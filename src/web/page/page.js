@@ -276,22 +276,21 @@ const tarselPage = (() => {
     };
   }
 
-  const layers = [];          // the workers that lay bands together, used in turn
+  let layer = null;           // the worker, made when first needed
   const layings = new Map();  // number of a picture being laid -> {resolve, reject}
   let laid = 0;
 
-  function layer() {
-    if (layers.length < 2) {
+  function bandLayer() {
+    if (!layer) {
       const source = '(' + layBands.toString() + ')();';
-      const worker = new Worker(URL.createObjectURL(new Blob([source], {type: 'text/javascript'})));
-      worker.onmessage = ({data: {id, bitmap, error}}) => {
+      layer = new Worker(URL.createObjectURL(new Blob([source], {type: 'text/javascript'})));
+      layer.onmessage = ({data: {id, bitmap, error}}) => {
         const {resolve, reject} = layings.get(id);
         layings.delete(id);
         error ? reject(new Error(error)) : resolve(bitmap);
       };
-      layers.push(worker);
     }
-    return layers[laid % layers.length];
+    return layer;
   }
 
   async function decodeBands(blob) {
@@ -301,7 +300,7 @@ const tarselPage = (() => {
     const id = ++laid;
     return new Promise((resolve, reject) => {
       layings.set(id, {resolve, reject});
-      layer().postMessage({id, blob});
+      bandLayer().postMessage({id, blob});
     });
   }
 
@@ -352,14 +351,16 @@ const tarselPage = (() => {
   const roomParts = ['episode/document', 'game/game', 'game/inventory', 'game/back', 'game/count',
                      'game/hint_button'];
 
-  /// What to decode ahead of the view on show: the rest of its own pictures; then the room's title page
-  /// while it is coming, and its view with the spots that its close-ups show in it; then each close-up as
-  /// it opens; then their small pictures, and then the rest.
+  /// What to decode ahead of the view on show: the rest of its own pictures; then the room's title page, with
+  /// the episode's cover and buttons, while it is coming, and its view with the spots that its close-ups show
+  /// in it; then each close-up as it opens; then their small pictures, and then the rest.
   function planFor(shown) {
     const files = shown.map(name => ({name}));
     if (room) {
       const prefix = 'room' + room + '/';
-      if (['select', 'loading', 'title'].includes(gamePage)) files.push({name: prefix + 'title'});
+      if (['select', 'loading', 'title'].includes(gamePage)) {
+        files.push({name: prefix + 'title'}, {name: 'episode/cover'}, {name: 'episode/document'});
+      }
       files.push({name: prefix + 'room'}, ...roomParts.map(name => ({name})));
       const others = Object.keys(index.packs).filter(name => name.startsWith(prefix) &&
                                                             !/\/(room|title|ending)$/.test(name));
