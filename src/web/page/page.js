@@ -289,6 +289,12 @@ const tarselPage = (() => {
         layings.delete(id);
         error ? reject(new Error(error)) : resolve(bitmap);
       };
+      // A worker that cannot start, or stops, fails the pictures it holds, and the next comes afresh.
+      layer.onerror = () => {
+        layer = null;
+        for (const {reject} of layings.values()) reject(new Error('a picture could not be laid together'));
+        layings.clear();
+      };
     }
     return layer;
   }
