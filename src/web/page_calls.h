@@ -8,7 +8,7 @@
 
 extern "C" {
 void tarsel_picture(int id, const char* file, double offset, double size, double x, double y, double w,
-                    double h);
+                    double h, int opaque);
 void tarsel_text(int index, const char* words, double size, int colour, int align, int bold, int italic);
 /// Draws `count` commands of `commandFields` numbers each. Returns 0 when pictures are still on their way:
 /// the page then calls `tarsel_pictures_came` and the drawing is sent again.

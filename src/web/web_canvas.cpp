@@ -63,7 +63,7 @@ int WebCanvas::idOf(const Picture& picture) {
     if (added) {
         tarsel_picture(known->second, picture.file.c_str(), static_cast<double>(picture.offset),
                        static_cast<double>(picture.size), picture.box.x, picture.box.y, picture.box.w,
-                       picture.box.h);
+                       picture.box.h, picture.opaque ? 1 : 0);
     }
     return known->second;
 }

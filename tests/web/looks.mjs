@@ -113,7 +113,44 @@ async function wholePixels({phone, site}) {
   if (faults.length) throw new Error('not on the pixels the desktop draws:\n' + faults.join('\n'));
 }
 
-const cases = {shell: on => tour(on, shellTour), 'whole-pixels': wholePixels};
+/// Draws a picture that never comes beneath a backdrop of the shell, as the desktop leaves out what an opaque
+/// picture hides: where the backdrop hides it, the page neither waits for it nor draws it; where it reaches
+/// past the backdrop's mask, the page waits for it.
+async function hidden({phone, site}) {
+  await watchCalls(phone.page);
+  await load(phone, site);
+  const faults = await phone.page.evaluate(async () => {
+    const shell = await (await fetch('art/shell.json')).json();
+    const [name, backdrop] = Object.entries(shell).map(([name, text]) => [name, JSON.parse(text).symbols.find(
+        symbol => symbol.picture?.opaque && symbol.box[2] >= 960 && symbol.box[3] >= 540)]).find(([, found]) => found);
+    const [cover, missing] = [100000, 100001];
+    pageCalls.picture(cover, `/art/${name}.pictures`, backdrop.picture.offset, backdrop.picture.size, ...backdrop.box,
+                      true);
+    pageCalls.picture(missing, '/art/nowhere.pictures', 0, 100, 0, 0, 100, 50, false);
+    const command = (id, [x, y], mask) => [0, id, 1, 0, 0, 1, x, y, 1, ...mask, 0, 0, 0, 0, 0];
+    const leftHalf = [0, 0, 480, 540];
+    const drawing = at => Float64Array.of(...command(missing, at, [0, 0, 960, 540]),
+                                          ...command(cover, [0, 0], leftHalf));
+    while (!pageCalls.draw(Float64Array.of(...command(cover, [0, 0], leftHalf)), 1)) {
+      await new Promise(resolve => setTimeout(resolve, 50));
+    }
+    const stage = document.getElementById('stage');
+    const pixels = () => stage.getContext('2d').getImageData(0, 0, stage.width, stage.height).data;
+    const alone = pixels();
+    const faults = [];
+    if (!pageCalls.draw(drawing([100, 200]), 2)) {
+      faults.push('it waits for a picture that the backdrop hides');
+    } else if (pixels().some((value, i) => value !== alone[i])) {
+      faults.push('a picture that the backdrop hides changes what is drawn');
+    }
+    // Its last unit lies beyond the backdrop's mask.
+    if (pageCalls.draw(drawing([381, 200]), 2)) faults.push('it draws without a picture that shows past the backdrop');
+    return faults;
+  });
+  if (faults.length) throw new Error(faults.join('\n'));
+}
+
+const cases = {shell: on => tour(on, shellTour), 'whole-pixels': wholePixels, hidden};
 for (let room = 1; room <= 8; ++room) {
   const closeUp = firstCloseUp(room);
   cases['room' + room] = on => tour(on, [[`room${room}-view`, `new ${room}`], [`room${room}-${closeUp}`, `tap ${closeUp}`]]);

@@ -10,8 +10,8 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(text, answer, bytes);
     return answer;
   },
-  tarsel_picture: function(id, file, offset, size, x, y, w, h) {
-    Module.page.picture(id, UTF8ToString(file), offset, size, x, y, w, h);
+  tarsel_picture: function(id, file, offset, size, x, y, w, h, opaque) {
+    Module.page.picture(id, UTF8ToString(file), offset, size, x, y, w, h, opaque !== 0);
   },
   tarsel_text: function(index, words, size, colour, align, bold, italic) {
     Module.page.text(index, UTF8ToString(words), size, colour, align, bold, italic);

@@ -682,6 +682,37 @@ const tarselPage = (() => {
     return region.length > 8 || area > 0.6 * canvas.width * canvas.height ? null : region;
   }
 
+  /// Pixels this far inside the edge of an opaque picture are its own, however its edge is smoothed.
+  const coverMargin = 2;
+
+  /// Which commands show, by number: those that no opaque picture above them hides, as the desktop leaves
+  /// them out. A picture hides what lies within it where it is drawn upright and unfaded, within its mask.
+  function shownOf(c, count, sx, sy) {
+    const shown = new Uint8Array(count);
+    const covers = [];
+    for (let command = count - 1; command >= 0; --command) {
+      const at = command * fields;
+      const [left, top, right, bottom] = reachOf(c, at, sx, sy, texts);
+      if (left >= right || top >= bottom ||
+          covers.some(r => r[0] <= left && r[1] <= top && right <= r[2] && bottom <= r[3])) {
+        continue;
+      }
+      shown[command] = 1;
+      const picture = c[at] === 0 && pictures[c[at + 1]];
+      if (!picture || !picture.opaque || !(c[at + 8] >= 1) || c[at + 3] !== 0 || c[at + 4] !== 0) continue;
+      const m = transformOf(c, at, sx, sy);
+      const xs = [m[0] * picture.x + m[4], m[0] * (picture.x + picture.w) + m[4]];
+      const ys = [m[3] * picture.y + m[5], m[3] * (picture.y + picture.h) + m[5]];
+      const [x, y, w, h] = [c[at + 9], c[at + 10], c[at + 11], c[at + 12]];
+      const cover = [Math.max(Math.ceil(Math.min(...xs)), whole(x * sx)) + coverMargin,
+                     Math.max(Math.ceil(Math.min(...ys)), whole(y * sy)) + coverMargin,
+                     Math.min(Math.floor(Math.max(...xs)), whole((x + w) * sx)) - coverMargin,
+                     Math.min(Math.floor(Math.max(...ys)), whole((y + h) * sy)) - coverMargin];
+      if (cover[0] < cover[2] && cover[1] < cover[3]) covers.push(cover);
+    }
+    return shown;
+  }
+
   /// Draws a drawing; false if some of its pictures are still on their way.
   function draw(commands, count) {
     return timings ? timeDrawing(performance.now(), drawOnce(commands, count)) : drawOnce(commands, count);
@@ -692,9 +723,11 @@ const tarselPage = (() => {
     waitingFor.clear();
     onShow.clear();
     ++drawings;
+    const sx = canvas.width / stage.w, sy = canvas.height / stage.h;
+    const visible = shownOf(commands, count, sx, sy);
     for (let command = 0; command < count; ++command) {
       const at = command * fields;
-      if (commands[at] !== 0) continue;
+      if (commands[at] !== 0 || !visible[command]) continue;
       const slice = pictures[commands[at + 1]].slice;
       slice.seen = drawings;
       onShow.add(slice.name);
@@ -715,7 +748,6 @@ const tarselPage = (() => {
       return false;
     }
     const c = commands.slice();  // The game's memory may move while this draws.
-    const sx = canvas.width / stage.w, sy = canvas.height / stage.h;
     const drawn = {c, count, texts: texts.slice(0, count)};
     const region = changedRegion(onCanvas, drawn, sx, sy);
     onCanvas = drawn;
@@ -731,7 +763,8 @@ const tarselPage = (() => {
       context.clip();
     }
     context.fillRect(0, 0, canvas.width, canvas.height);
-    const inRegion = command => !region || meets(region, reachOf(c, command * fields, sx, sy, drawn.texts));
+    const inRegion = command =>
+      visible[command] && (!region || meets(region, reachOf(c, command * fields, sx, sy, drawn.texts)));
     for (let first = 0; first < count;) {
       let end = first + 1;
       while (end < count && sameGlow(c, first, end)) ++end;
@@ -1010,8 +1043,8 @@ const tarselPage = (() => {
   // What the game asks of the page.
 
   const calls = {
-    picture(id, file, offset, size, x, y, w, h) {
-      pictures[id] = {slice: sliceOf(packName(file), offset, size), x, y, w, h};
+    picture(id, file, offset, size, x, y, w, h, opaque) {
+      pictures[id] = {slice: sliceOf(packName(file), offset, size), x, y, w, h, opaque};
     },
     text(index, words, size, colour, align, bold, italic) {
       texts[index] = {words, size, colour, align, bold, italic};
