@@ -150,7 +150,37 @@ async function hidden({phone, site}) {
   if (faults.length) throw new Error(faults.join('\n'));
 }
 
-const cases = {shell: on => tour(on, shellTour), 'whole-pixels': wholePixels, hidden};
+/// Draws a glowing picture of the shell, then the same moved by whole pixels: its glow, which the page makes
+/// once, must move with it and look the same.
+async function movedGlow({phone, site}) {
+  await watchCalls(phone.page);
+  await load(phone, site);
+  const faults = await phone.page.evaluate(async () => {
+    const shell = await (await fetch('art/shell.json')).json();
+    const [name, small] = Object.entries(shell).map(([name, text]) => [name, JSON.parse(text).symbols.find(
+        symbol => symbol.picture && symbol.box[2] >= 20 && symbol.box[2] <= 80 && symbol.box[3] <= 80)])
+                              .find(([, found]) => found);
+    const id = 100000;
+    pageCalls.picture(id, `/art/${name}.pictures`, small.picture.offset, small.picture.size, ...small.box, false);
+    const glowing = ([x, y]) => Float64Array.of(0, id, 1, 0, 0, 1, x, y, 1, 0, 0, 960, 540, 1, 0xffcc00, 1, 9, 5);
+    while (!pageCalls.draw(glowing([200, 150]), 1)) await new Promise(resolve => setTimeout(resolve, 50));
+    const stage = document.getElementById('stage');
+    // Two pixels a unit: the box round the picture and its glow, at each place.
+    const [x, y, w, h] = small.box.map(v => 2 * v);
+    const block = (left, top) =>
+      stage.getContext('2d').getImageData(left + x - 40, top + y - 40, w + 80, h + 80).data;
+    const first = block(400, 300);
+    if (first.every((value, i) => i % 4 === 3 || value === 0)) return ['nothing is drawn'];
+    pageCalls.draw(glowing([330, 210]), 1);
+    const moved = block(660, 420);
+    // The browser's blur rounds by a level here and there, wherever it is drawn.
+    const differing = first.filter((value, i) => Math.abs(value - moved[i]) > 1).length;
+    return differing ? [`the moved glow differs in ${differing} of ${first.length} channels`] : [];
+  });
+  if (faults.length) throw new Error(faults.join('\n'));
+}
+
+const cases = {shell: on => tour(on, shellTour), 'whole-pixels': wholePixels, hidden, 'moved-glow': movedGlow};
 for (let room = 1; room <= 8; ++room) {
   const closeUp = firstCloseUp(room);
   cases['room' + room] = on => tour(on, [[`room${room}-view`, `new ${room}`], [`room${room}-${closeUp}`, `tap ${closeUp}`]]);

@@ -528,13 +528,16 @@ const tarselPage = (() => {
     const width = 2 * radius + 1;
     const sigma = Math.sqrt((width * width - 1) / 6);
     const strength = c[at + 17];
-    const key = [c[at], c[at + 1], c[at] === 1 ? texts[c[at + 1]].words : '', ...m.map(v => v.toFixed(3)), c[at + 14],
-                 blur, strength].join(',');
+    // The origin lies on a whole pixel, so a halo that only moves is the same halo: it is made about the
+    // origin and kept without it.
+    const [originX, originY] = [m[4], m[5]];
+    const key = [c[at], c[at + 1], c[at] === 1 ? texts[c[at + 1]].words : '', ...m.slice(0, 4).map(v => v.toFixed(3)),
+                 c[at + 14], blur, strength].join(',');
     let halo = halos.get(key);
     if (!halo) {
       const box = boxOf(c, at);
       const corners = [[box.x, box.y], [box.x + box.w, box.y], [box.x, box.y + box.h], [box.x + box.w, box.y + box.h]]
-                          .map(([x, y]) => [m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]]);
+                          .map(([x, y]) => [m[0] * x + m[2] * y, m[1] * x + m[3] * y]);
       const left = Math.floor(Math.min(...corners.map(p => p[0]))) - reach;
       const top = Math.floor(Math.min(...corners.map(p => p[1]))) - reach;
       const right = Math.ceil(Math.max(...corners.map(p => p[0]))) + reach;
@@ -545,7 +548,7 @@ const tarselPage = (() => {
       const pen = surface.getContext('2d');
       // Only the shadow lands on the surface; what casts it lies far to its left.
       const far = surface.width + 4 * reach + 16;
-      pen.setTransform(m[0], m[1], m[2], m[3], m[4] - left - far, m[5] - top);
+      pen.setTransform(m[0], m[1], m[2], m[3], -left - far, -top);
       pen.shadowColor = '#fff';
       pen.shadowBlur = 2 * sigma;
       pen.shadowOffsetX = far;
@@ -568,7 +571,7 @@ const tarselPage = (() => {
     clipTo(c, at, sx, sy);
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.globalAlpha = alpha;
-    context.drawImage(halo.canvas, halo.x, halo.y);
+    context.drawImage(halo.canvas, originX + halo.x, originY + halo.y);
     context.restore();
   }
 
@@ -687,15 +690,15 @@ const tarselPage = (() => {
 
   /// Which commands show, by number: those that no opaque picture above them hides, as the desktop leaves
   /// them out. A picture hides what lies within it where it is drawn upright and unfaded, within its mask.
-  function shownOf(c, count, sx, sy) {
+  /// Where it had to look, it notes in `reaches` where each command may change pixels.
+  function shownOf(c, count, sx, sy, reaches) {
     const shown = new Uint8Array(count);
     const covers = [];
     for (let command = count - 1; command >= 0; --command) {
       const at = command * fields;
-      const [left, top, right, bottom] = reachOf(c, at, sx, sy, texts);
-      if (left >= right || top >= bottom ||
-          covers.some(r => r[0] <= left && r[1] <= top && right <= r[2] && bottom <= r[3])) {
-        continue;
+      if (covers.length) {
+        const [left, top, right, bottom] = reaches[command] = reachOf(c, at, sx, sy, texts);
+        if (covers.some(r => r[0] <= left && r[1] <= top && right <= r[2] && bottom <= r[3])) continue;
       }
       shown[command] = 1;
       const picture = c[at] === 0 && pictures[c[at + 1]];
@@ -724,7 +727,8 @@ const tarselPage = (() => {
     onShow.clear();
     ++drawings;
     const sx = canvas.width / stage.w, sy = canvas.height / stage.h;
-    const visible = shownOf(commands, count, sx, sy);
+    const reaches = [];
+    const visible = shownOf(commands, count, sx, sy, reaches);
     for (let command = 0; command < count; ++command) {
       const at = command * fields;
       if (commands[at] !== 0 || !visible[command]) continue;
@@ -764,7 +768,8 @@ const tarselPage = (() => {
     }
     context.fillRect(0, 0, canvas.width, canvas.height);
     const inRegion = command =>
-      visible[command] && (!region || meets(region, reachOf(c, command * fields, sx, sy, drawn.texts)));
+      visible[command] &&
+      (!region || meets(region, reaches[command] || reachOf(c, command * fields, sx, sy, drawn.texts)));
     for (let first = 0; first < count;) {
       let end = first + 1;
       while (end < count && sameGlow(c, first, end)) ++end;
