@@ -52,6 +52,19 @@ function firstCloseUp(room) {
   return route.match(/^tap (mv\d+)$/m)[1];
 }
 
+/// A picture of the shell that `test` picks among its timelines' symbols: [its timeline's name, the symbol].
+async function shellPicture(site, test) {
+  const shell = await (await fetch(new URL('art/shell.json', site))).json();
+  for (const [name, text] of Object.entries(shell)) {
+    const found = JSON.parse(text).symbols.find(symbol => symbol.picture && test(symbol));
+    if (found) return [name, found];
+  }
+  throw new Error('the shell has no such picture');
+}
+
+/// A backdrop of the shell, opaque and as large as the stage.
+const isBackdrop = symbol => symbol.picture.opaque && symbol.box[2] >= 960 && symbol.box[3] >= 540;
+
 /// Where the desktop puts a picture moved by part of a pixel: on the nearest whole pixel, halves away from 0.
 /// Each is a move in the stage's units, and the move of whole pixels (at the test's two pixels a unit) that
 /// must look the same.
@@ -65,10 +78,8 @@ const mask = {units: [100.2, 50.2, 200.1, 100.1], pixels: {left: 200, top: 100, 
 async function wholePixels({phone, site}) {
   await watchCalls(phone.page);
   await load(phone, site);
-  const faults = await phone.page.evaluate(async ({moves, mask}) => {
-    const shell = await (await fetch('art/shell.json')).json();
-    const [name, backdrop] = Object.entries(shell).map(([name, text]) => [name, JSON.parse(text).symbols.find(
-        symbol => symbol.picture?.opaque && symbol.box[2] >= 960 && symbol.box[3] >= 540)]).find(([, found]) => found);
+  const [name, backdrop] = await shellPicture(site, isBackdrop);
+  const faults = await phone.page.evaluate(async ({moves, mask, name, backdrop}) => {
     const id = 100000;
     pageCalls.picture(id, `/art/${name}.pictures`, backdrop.picture.offset, backdrop.picture.size, ...backdrop.box);
     const command = ([x, y], box = [0, 0, 960, 540]) =>
@@ -109,7 +120,7 @@ async function wholePixels({phone, site}) {
       if (wrong.length) faults.push(`the mask ${inside ? 'hides' : 'shows'} ${wrong.length} pixels of ${kind} ${line}`);
     }
     return faults;
-  }, {moves, mask});
+  }, {moves, mask, name, backdrop});
   if (faults.length) throw new Error('not on the pixels the desktop draws:\n' + faults.join('\n'));
 }
 
@@ -119,10 +130,8 @@ async function wholePixels({phone, site}) {
 async function hidden({phone, site}) {
   await watchCalls(phone.page);
   await load(phone, site);
-  const faults = await phone.page.evaluate(async () => {
-    const shell = await (await fetch('art/shell.json')).json();
-    const [name, backdrop] = Object.entries(shell).map(([name, text]) => [name, JSON.parse(text).symbols.find(
-        symbol => symbol.picture?.opaque && symbol.box[2] >= 960 && symbol.box[3] >= 540)]).find(([, found]) => found);
+  const [name, backdrop] = await shellPicture(site, isBackdrop);
+  const faults = await phone.page.evaluate(async ({name, backdrop}) => {
     const [cover, missing] = [100000, 100001];
     pageCalls.picture(cover, `/art/${name}.pictures`, backdrop.picture.offset, backdrop.picture.size, ...backdrop.box,
                       true);
@@ -146,7 +155,7 @@ async function hidden({phone, site}) {
     // Its last unit lies beyond the backdrop's mask.
     if (pageCalls.draw(drawing([381, 200]), 2)) faults.push('it draws without a picture that shows past the backdrop');
     return faults;
-  });
+  }, {name, backdrop});
   if (faults.length) throw new Error(faults.join('\n'));
 }
 
@@ -155,11 +164,9 @@ async function hidden({phone, site}) {
 async function movedGlow({phone, site}) {
   await watchCalls(phone.page);
   await load(phone, site);
-  const faults = await phone.page.evaluate(async () => {
-    const shell = await (await fetch('art/shell.json')).json();
-    const [name, small] = Object.entries(shell).map(([name, text]) => [name, JSON.parse(text).symbols.find(
-        symbol => symbol.picture && symbol.box[2] >= 20 && symbol.box[2] <= 80 && symbol.box[3] <= 80)])
-                              .find(([, found]) => found);
+  const [name, small] = await shellPicture(site, symbol => symbol.box[2] >= 20 && symbol.box[2] <= 80 &&
+                                                          symbol.box[3] <= 80);
+  const faults = await phone.page.evaluate(async ({name, small}) => {
     const id = 100000;
     pageCalls.picture(id, `/art/${name}.pictures`, small.picture.offset, small.picture.size, ...small.box, false);
     const glowing = ([x, y]) => Float64Array.of(0, id, 1, 0, 0, 1, x, y, 1, 0, 0, 960, 540, 1, 0xffcc00, 1, 9, 5);
@@ -176,7 +183,7 @@ async function movedGlow({phone, site}) {
     // The browser's blur rounds by a level here and there, wherever it is drawn.
     const differing = first.filter((value, i) => Math.abs(value - moved[i]) > 1).length;
     return differing ? [`the moved glow differs in ${differing} of ${first.length} channels`] : [];
-  });
+  }, {name, small});
   if (faults.length) throw new Error(faults.join('\n'));
 }
 
