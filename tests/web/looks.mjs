@@ -125,8 +125,8 @@ async function wholePixels({phone, site}) {
 }
 
 /// Draws a picture that never comes beneath a backdrop of the shell, as the desktop leaves out what an opaque
-/// picture hides: where the backdrop hides it, the page neither waits for it nor draws it; where it reaches
-/// past the backdrop's mask, the page waits for it.
+/// picture hides: where the backdrop hides it, even to the canvas's edges, the page neither waits for it nor
+/// draws it; where it reaches past the backdrop's mask, the page waits for it.
 async function hidden({phone, site}) {
   await watchCalls(phone.page);
   await load(phone, site);
@@ -151,6 +151,12 @@ async function hidden({phone, site}) {
       faults.push('it waits for a picture that the backdrop hides');
     } else if (pixels().some((value, i) => value !== alone[i])) {
       faults.push('a picture that the backdrop hides changes what is drawn');
+    }
+    // A backdrop that fills the stage hides a picture that fills it too, up to the canvas's edges.
+    const [filling, everywhere] = [100002, [0, 0, 960, 540]];
+    pageCalls.picture(filling, '/art/nowhere.pictures', 200, 100, 0, 0, 960, 540, false);
+    if (!pageCalls.draw(Float64Array.of(...command(filling, [0, 0], everywhere), ...command(cover, [0, 0], everywhere)), 2)) {
+      faults.push('it waits for a picture that a backdrop filling the stage hides');
     }
     // Its last unit lies beyond the backdrop's mask.
     if (pageCalls.draw(drawing([381, 200]), 2)) faults.push('it draws without a picture that shows past the backdrop');

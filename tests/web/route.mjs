@@ -16,7 +16,7 @@ async function playsToTheEnd({phone, site}, episode) {
   const steps = readFileSync(route, 'utf8').split('\n').filter(line => line.startsWith('step ')).length;
   const headless = new Headless();
   try {
-    await load(phone, site);
+    await load(phone, site + '?timings');
     for (let step = 1; step <= steps; ++step) {
       const touches = await headless.play(...(step === 1 ? [`new ${episode}`] : []), `route ${route} ${step}`);
       const shot = await headless.shot();
@@ -32,6 +32,17 @@ async function playsToTheEnd({phone, site}, episode) {
     }
     const said = trouble(phone);
     if (said.length) throw new Error('the page reported trouble:\n' + said.join('\n'));
+    // Pictures are decoded ahead within a budget. One given up and decoded again and again for the same plan
+    // is the page deciding against itself, and its thread is spent on that.
+    const again = await phone.page.evaluate(() => {
+      const times = new Map();
+      for (const {picture, plan} of tarselTimings.decoded) {
+        const key = `${picture} for plan ${plan}`;
+        times.set(key, (times.get(key) || 0) + 1);
+      }
+      return [...times].filter(([, count]) => count > 2).map(([key, count]) => `${key}: ${count} times`);
+    });
+    if (again.length) throw new Error('pictures decoded again for the same plan:\n' + again.slice(0, 10).join('\n'));
   } finally {
     headless.close();
   }

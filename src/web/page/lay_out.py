@@ -55,7 +55,19 @@ def mirror(name: str, source: Path, suffixes: tuple[str, ...] | None = None) -> 
 
 
 def webp_size(data: bytes) -> tuple[int, int]:
-    """The width and height of a WebP picture, from its header."""
+    """The width and height of a picture. A large one is baked as bands of rows, each a WebP image of its
+    own, one after another from the top down: its width is theirs and its height their sum."""
+    width = height = at = 0
+    while at + 8 <= len(data):
+        end = at + 8 + int.from_bytes(data[at + 4:at + 8], "little")
+        band_width, band_height = webp_header_size(data[at:end])
+        width, height = band_width, height + band_height
+        at = end + ((end - at) & 1)
+    return width, height
+
+
+def webp_header_size(data: bytes) -> tuple[int, int]:
+    """The width and height of one WebP image, from its header."""
     kind = data[12:16]
     if kind == b"VP8X":
         return 1 + int.from_bytes(data[24:27], "little"), 1 + int.from_bytes(data[27:30], "little")

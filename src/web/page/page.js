@@ -12,10 +12,11 @@ const tarselPage = (() => {
   const pictureBudget = 64 * 1024 * 1024;
   const params = new URLSearchParams(location.search);
   const verbose = params.has('verbose');
-  /// With `?timings`, the page notes when each touch came, each drawing was made and shown, and each page of
-  /// the game began, in the page's clock, for a benchmark to read as `tarselTimings`.
-  const timings =
-      params.has('timings') ? {touches: [], draws: [], turns: [], pages: [], needed: [], marks: {}} : null;
+  /// With `?timings`, the page notes when each touch came, each drawing was made and shown, each page of the
+  /// game began and each picture was decoded (by the number of the plan that asked for it), in the page's
+  /// clock, for a benchmark to read as `tarselTimings`.
+  const timings = params.has('timings') ?
+      {touches: [], draws: [], turns: [], pages: [], needed: [], decoded: [], plans: 0, marks: {}} : null;
   const mark = name => timings && (timings.marks[name] = performance.now());
   if (timings) {
     window.tarselTimings = timings;
@@ -228,8 +229,8 @@ const tarselPage = (() => {
       const [first, at] = listed[5].split(':');
       slice = sliceOf(first, Number(at), size);
     } else {
-      slice = {name, offset, size, bytes: listed ? listed[2] * listed[3] * 4 : 0, bitmap: null, coming: null,
-               seen: 0, rank: Infinity, spot: index.spots[key]};
+      slice = {name, offset, size, listed: listed && listed.slice(2, 4), bytes: listed ? listed[2] * listed[3] * 4 : 0,
+               bitmap: null, coming: null, seen: 0, rank: Infinity, spot: index.spots[key]};
     }
     slices.set(key, slice);
     return slice;
@@ -311,10 +312,19 @@ const tarselPage = (() => {
   }
 
   function decode(slice) {
+    if (!slice.coming && timings) {
+      timings.decoded.push({picture: slice.name + ':' + slice.offset, plan: timings.plans, at: performance.now()});
+    }
     if (!slice.coming) {
       slice.coming = bytesOf(slice)
                          .then(bytes => decodeBands(bytes))
                          .then(bitmap => {
+                           // What the index says of a picture's size plans what is decoded ahead.
+                           if (slice.listed && (bitmap.width !== slice.listed[0] || bitmap.height !== slice.listed[1])) {
+                             console.error('tarsel: the index gives ' + slice.name + ':' + slice.offset + ' as ' +
+                                           slice.listed.join(' x ') + ', but it is ' + bitmap.width + ' x ' +
+                                           bitmap.height);
+                           }
                            slice.bitmap = bitmap;
                            slice.bytes = bitmap.width * bitmap.height * 4;
                            decodedBytes += slice.bytes;
@@ -337,10 +347,11 @@ const tarselPage = (() => {
   }
 
   /// Gives up pictures until what is kept fits the budget with `room` to spare: first those that no plan
-  /// wants, seen longest ago, then those that the plan wants least. The drawing on show keeps its own.
-  function forget(room = 0) {
+  /// wants, seen longest ago, then those that the plan wants least, but none that it wants before `rank`.
+  /// The drawing on show keeps its own.
+  function forget(room = 0, rank = -1) {
     if (decodedBytes + room <= pictureBudget) return true;
-    const kept = [...decoded].filter(slice => slice.seen < drawings);
+    const kept = [...decoded].filter(slice => slice.seen < drawings && slice.rank > rank);
     kept.sort((a, b) => (a.rank === b.rank ? a.seen - b.seen : b.rank - a.rank));
     for (const slice of kept) {
       if (decodedBytes + room <= pictureBudget) break;
@@ -352,30 +363,44 @@ const tarselPage = (() => {
   let room = 0;         // the room in play, or being loaded
   let gamePage = '';    // the game's page on show
   let view = '';        // the files of pictures that the drawing on show draws from
-  const onShow = new Set();
+  const onShow = new Set();        // the names of those files
+  const slicesOnShow = new Set();  // and the pictures of them that it draws
   /// The files that a room's view draws from, besides the room's own.
   const roomParts = ['episode/document', 'game/game', 'game/inventory', 'game/back', 'game/count',
                      'game/hint_button'];
 
-  /// What to decode ahead of the view on show: the rest of its own pictures; then the room's title page, with
-  /// the episode's cover and buttons, while it is coming, and its view with the spots that its close-ups show
-  /// in it; then each close-up as it opens; then their small pictures, and then the rest.
+  /// What to decode ahead of the view on show: what it draws; then the small pictures of the rest of its own,
+  /// for a change within a view is most often a small picture, but not of the close-ups of which it shows
+  /// only their spots, nor of the pages beneath while a room is coming; then the room's title page, with the
+  /// episode's cover and buttons, while it is coming; the room's view as it first shows, with the spots that
+  /// its close-ups show in it; the rest of the view's own pictures, and of the room's view; then each
+  /// close-up as it opens; then their small pictures, and then the rest.
   function planFor(shown) {
-    const files = shown.map(name => ({name}));
+    const prefix = 'room' + room + '/';
+    const coming = room && ['select', 'loading', 'title'].includes(gamePage);
+    const drawn = (name, entry) => slicesOnShow.has(sliceOf(name, entry[0], entry[1]));
+    const small = entry => entry[2] * entry[3] < 512 * 1024;
+    // A room's view shows a spot of each close-up; all the rest of the close-ups would not fit. While a room
+    // is coming, only the page on show moves; those that it covers are being left.
+    const onlySpots = name => room && name.startsWith(prefix) && name !== prefix + 'room' && index.packs[name] &&
+                              index.packs[name][2].every(entry => entry[4] === 1 || !drawn(name, entry));
+    const ownPage = name => name === 'shell/' + gamePage || name === prefix + gamePage;
+    const own = shown.filter(name => coming ? ownPage(name) : !onlySpots(name));
+    const files = shown.map(name => ({name, pick: entry => drawn(name, entry)}));
+    files.push(...own.map(name => ({name, pick: small})));
     if (room) {
-      const prefix = 'room' + room + '/';
-      if (['select', 'loading', 'title'].includes(gamePage)) {
-        files.push({name: prefix + 'title'}, {name: 'episode/cover'}, {name: 'episode/document'});
-      }
-      files.push({name: prefix + 'room'}, ...roomParts.map(name => ({name})));
+      if (coming) files.push({name: prefix + 'title'}, {name: 'episode/cover'}, {name: 'episode/document'});
       const others = Object.keys(index.packs).filter(name => name.startsWith(prefix) &&
                                                             !/\/(room|title|ending)$/.test(name));
       others.sort((a, b) => index.packs[a][0] - index.packs[b][0]);  // as fetchRoom fetches them
-      files.push(...others.map(name => ({name, pick: entry => entry[4] & 1})));
+      const view = [prefix + 'room', ...roomParts];
+      files.push(...[...view, ...others].map(name => ({name, pick: entry => entry[4] & 1})));
+      files.push(...[...own, ...view].map(name => ({name})));
       files.push(...others.map(name => ({name, pick: entry => entry[4] & 2})));
-      files.push(...others.map(name => ({name, pick: entry => entry[2] * entry[3] < 512 * 1024})));
+      files.push(...others.map(name => ({name, pick: small})));
       files.push(...others.map(name => ({name})));
     }
+    files.push(...shown.map(name => ({name})));
     planAhead(files);
   }
 
@@ -385,6 +410,7 @@ const tarselPage = (() => {
   /// Plans to decode ahead the pictures of these files, in this order, as far as the budget goes: of each
   /// {name, pick}, those of its index entries that `pick` picks, or all.
   function planAhead(files) {
+    if (timings) ++timings.plans;
     for (const slice of plan) slice.rank = Infinity;
     plan = [];
     for (const {name, pick} of files) {
@@ -407,16 +433,17 @@ const tarselPage = (() => {
   /// Decodes the next pictures of the plan whose files have come, while they fit beside the drawing on
   /// show and the more wanted ones.
   function decodeNext() {
+    // What the drawing on show draws is kept, wherever the plan ranks it.
     let wanted = 0;
     for (const slice of decoded) {
-      if (slice.seen === drawings && slice.rank === Infinity) wanted += slice.bytes;
+      if (slice.seen === drawings) wanted += slice.bytes;
     }
     for (const slice of plan) {
       if (decoding >= 2) return;
-      wanted += slice.bytes;
+      if (!(slice.bitmap && slice.seen === drawings)) wanted += slice.bytes;
       if (wanted > pictureBudget) return;
       if (slice.bitmap || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
-      if (!forget(slice.bytes)) return;
+      if (!forget(slice.bytes, slice.rank)) return;
       ++decoding;
       decode(slice).catch(() => {}).then(() => {
         --decoding;
@@ -685,7 +712,8 @@ const tarselPage = (() => {
     return region.length > 8 || area > 0.6 * canvas.width * canvas.height ? null : region;
   }
 
-  /// Pixels this far inside the edge of an opaque picture are its own, however its edge is smoothed.
+  /// Pixels this far inside the edge of an opaque picture are its own, however its edge is smoothed, and all
+  /// of them up to the canvas's edge.
   const coverMargin = 2;
 
   /// Which commands show, by number: those that no opaque picture above them hides, as the desktop leaves
@@ -707,10 +735,14 @@ const tarselPage = (() => {
       const xs = [m[0] * picture.x + m[4], m[0] * (picture.x + picture.w) + m[4]];
       const ys = [m[3] * picture.y + m[5], m[3] * (picture.y + picture.h) + m[5]];
       const [x, y, w, h] = [c[at + 9], c[at + 10], c[at + 11], c[at + 12]];
-      const cover = [Math.max(Math.ceil(Math.min(...xs)), whole(x * sx)) + coverMargin,
-                     Math.max(Math.ceil(Math.min(...ys)), whole(y * sy)) + coverMargin,
-                     Math.min(Math.floor(Math.max(...xs)), whole((x + w) * sx)) - coverMargin,
-                     Math.min(Math.floor(Math.max(...ys)), whole((y + h) * sy)) - coverMargin];
+      const [left, top, right, bottom] = [Math.max(Math.ceil(Math.min(...xs)), whole(x * sx)),
+                                          Math.max(Math.ceil(Math.min(...ys)), whole(y * sy)),
+                                          Math.min(Math.floor(Math.max(...xs)), whole((x + w) * sx)),
+                                          Math.min(Math.floor(Math.max(...ys)), whole((y + h) * sy))];
+      // Beyond the canvas's edges there is nothing for smoothing to blend with.
+      const cover = [left <= 0 ? 0 : left + coverMargin, top <= 0 ? 0 : top + coverMargin,
+                     right >= canvas.width ? canvas.width : right - coverMargin,
+                     bottom >= canvas.height ? canvas.height : bottom - coverMargin];
       if (cover[0] < cover[2] && cover[1] < cover[3]) covers.push(cover);
     }
     return shown;
@@ -725,6 +757,7 @@ const tarselPage = (() => {
     const missing = [];
     waitingFor.clear();
     onShow.clear();
+    slicesOnShow.clear();
     ++drawings;
     const sx = canvas.width / stage.w, sy = canvas.height / stage.h;
     const reaches = [];
@@ -735,6 +768,7 @@ const tarselPage = (() => {
       const slice = pictures[commands[at + 1]].slice;
       slice.seen = drawings;
       onShow.add(slice.name);
+      slicesOnShow.add(slice);
       if (!slice.bitmap) {
         missing.push(decode(slice));
         if (timings) waitingFor.add(slice.name);
