@@ -155,7 +155,8 @@ async function hidden({phone, site}) {
     // A backdrop that fills the stage hides a picture that fills it too, up to the canvas's edges.
     const [filling, everywhere] = [100002, [0, 0, 960, 540]];
     pageCalls.picture(filling, '/art/nowhere.pictures', 200, 100, 0, 0, 960, 540, false);
-    if (!pageCalls.draw(Float64Array.of(...command(filling, [0, 0], everywhere), ...command(cover, [0, 0], everywhere)), 2)) {
+    const beneath = Float64Array.of(...command(filling, [0, 0], everywhere), ...command(cover, [0, 0], everywhere));
+    if (!pageCalls.draw(beneath, 2)) {
       faults.push('it waits for a picture that a backdrop filling the stage hides');
     }
     // Its last unit lies beyond the backdrop's mask.

@@ -320,9 +320,10 @@ const tarselPage = (() => {
                          .then(bytes => decodeBands(bytes))
                          .then(bitmap => {
                            // What the index says of a picture's size plans what is decoded ahead.
-                           if (slice.listed && (bitmap.width !== slice.listed[0] || bitmap.height !== slice.listed[1])) {
+                           const [width, height] = slice.listed || [bitmap.width, bitmap.height];
+                           if (bitmap.width !== width || bitmap.height !== height) {
                              console.error('tarsel: the index gives ' + slice.name + ':' + slice.offset + ' as ' +
-                                           slice.listed.join(' x ') + ', but it is ' + bitmap.width + ' x ' +
+                                           width + ' x ' + height + ', but it is ' + bitmap.width + ' x ' +
                                            bitmap.height);
                            }
                            slice.bitmap = bitmap;
