@@ -373,9 +373,10 @@ const tarselPage = (() => {
   /// What to decode ahead of the view on show: what it draws; then the small pictures of the rest of its own,
   /// for a change within a view is most often a small picture, but not of the close-ups of which it shows
   /// only their spots, nor of the pages beneath while a room is coming; then the room's title page, with the
-  /// episode's cover and buttons, while it is coming; the room's view as it first shows, with the spots that
-  /// its close-ups show in it; the rest of the view's own pictures, and of the room's view; then each
-  /// close-up as it opens; then their small pictures, and then the rest.
+  /// episode's cover and buttons, while it is coming, or else the small pictures of the room's view, for it
+  /// is where a close-up goes back to; the room's view as it first shows, with the spots that its close-ups
+  /// show in it; the rest of the view's own pictures, and of the room's view; then each close-up as it
+  /// opens; then their small pictures, and then the rest.
   function planFor(shown) {
     const prefix = 'room' + room + '/';
     const coming = room && ['select', 'loading', 'title'].includes(gamePage);
@@ -390,11 +391,16 @@ const tarselPage = (() => {
     const files = shown.map(name => ({name, pick: entry => drawn(name, entry)}));
     files.push(...own.map(name => ({name, pick: small})));
     if (room) {
-      if (coming) files.push({name: prefix + 'title'}, {name: 'episode/cover'}, {name: 'episode/document'});
+      const view = [prefix + 'room', ...roomParts];
+      if (coming) {
+        files.push({name: prefix + 'title'}, {name: 'episode/cover'}, {name: 'episode/document'});
+      } else {
+        // Back from a close-up, the view most often shows a state that it did not show at first.
+        files.push(...view.map(name => ({name, pick: small})));
+      }
       const others = Object.keys(index.packs).filter(name => name.startsWith(prefix) &&
                                                             !/\/(room|title|ending)$/.test(name));
       others.sort((a, b) => index.packs[a][0] - index.packs[b][0]);  // as fetchRoom fetches them
-      const view = [prefix + 'room', ...roomParts];
       files.push(...[...view, ...others].map(name => ({name, pick: entry => entry[4] & 1})));
       files.push(...[...own, ...view].map(name => ({name})));
       files.push(...others.map(name => ({name, pick: entry => entry[4] & 2})));
@@ -1035,6 +1041,9 @@ const tarselPage = (() => {
       document.addEventListener(name, happening => happening.preventDefault());
     }
     document.addEventListener('touchmove', touch => touch.preventDefault(), {passive: false});
+    // The pointer's events are all that the game hears: a touch that ends makes no click, whose search for
+    // what it fell on would hold back the frame that answers it.
+    canvas.addEventListener('touchend', touch => touch.cancelable && touch.preventDefault(), {passive: false});
     document.addEventListener('touchstart', touch => touch.touches.length > 1 && touch.preventDefault(),
                               {passive: false});
   }
