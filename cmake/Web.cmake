@@ -67,5 +67,7 @@ tarsel_web_test(UprightThePageAsksToBeTurned page upright)
 tarsel_web_test(TheManifestAndIconsMakeAFullScreenLandscapeApp page manifest)
 # The longest first, so that it runs beside the others.
 set_tests_properties(Web.TheStudysRouteIsTouchedToItsEndPage PROPERTIES COST 1000)
+add_test(NAME Site.TheMusicsPartsEndToEndAreTheDesktopsLoop
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/site/music_test.py ${site} ${assets})
 add_test(NAME Serve.ServesOnlyTheSiteGzippedAndCached
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/serve/serve_test.py)

@@ -14,21 +14,46 @@ async function watchSound(page) {
         heard.contexts.push(this);
       }
     };
-    const start = AudioBufferSourceNode.prototype.start;
+    // The music that is to play still, and when each part of it ends.
+    const live = new Set();
+    const {start, stop} = AudioBufferSourceNode.prototype;
+    AudioBufferSourceNode.prototype.stop = function(...when) {
+      live.delete(this);
+      return stop.apply(this, when);
+    };
     AudioBufferSourceNode.prototype.start = function(...when) {
-      heard.started.push({loop: this.loop, length: this.buffer.duration, state: this.context.state,
-                          visible: document.visibilityState});
+      const scheduled = when.length ? when[0] : null;
+      const sound = {loop: this.loop, length: this.buffer.duration, state: this.context.state,
+                     visible: document.visibilityState, when: scheduled, beside: 0};
+      if (scheduled !== null || this.loop) {
+        const from = scheduled ?? this.context.currentTime;
+        sound.beside = [...live].filter(other => other.loop || other.ends > from + 1e-6).length;
+        this.ends = from + this.buffer.duration;
+        live.add(this);
+        this.addEventListener('ended', () => live.delete(this));
+      }
+      heard.started.push(sound);
       return start.apply(this, when);
     };
   });
 }
 
-const soundState = page => page.evaluate(() => ({
-  contexts: heard.contexts.map(context => context.state),
-  started: heard.started.length,
-  loops: heard.started.filter(sound => sound.loop).length,
-  whileHidden: heard.started.filter(sound => sound.visible !== 'visible').length,
-}));
+/// The music is the sounds started at a time of their own: each part of the loop when the one before it ends,
+/// or, the loop started again, once all that came before has stopped: none plays beside another. A sound
+/// started at once while the page was hidden would be heard when it shows.
+const soundState = page => page.evaluate(() => {
+  const music = heard.started.filter(sound => sound.when !== null || sound.loop);
+  const again = music.filter((part, at) => at && Math.abs(part.when - music[at - 1].when - music[at - 1].length) > 1e-6);
+  return {
+    contexts: heard.contexts.map(context => context.state),
+    started: heard.started.length,
+    music: music.length,
+    loops: music.filter(sound => sound.loop).length,
+    startedAgain: again.length,
+    beside: music.filter(part => part.beside).length,
+    whileHidden: heard.started.filter(sound => sound.when === null && sound.visible !== 'visible').length,
+  };
+});
 
 const cases = {
   /// Silent until the first touch, as a phone's browser wants; then the touch's sound and, in the room, the
@@ -44,7 +69,7 @@ const cases = {
         throw new Error('there was sound before the first touch: ' + JSON.stringify(now));
       }
       await playTouches(phone, await headless.play('new 1'));
-      await until(phone, async () => (now = await soundState(phone.page)).loops === 1, 'the music');
+      await until(phone, async () => (now = await soundState(phone.page)).music >= 2, 'the music');
       if (now.contexts[0] !== 'running' || now.started < 2) throw new Error('no sound: ' + JSON.stringify(now));
 
       const other = await phone.browser.newPage();
@@ -56,11 +81,14 @@ const cases = {
       await phone.page.bringToFront();
       await other.close();
       await until(phone, async () => (await soundState(phone.page)).contexts[0] === 'running', 'sound again');
-      // The music goes on where it was: deactivating stops no loop that activating must start again twice.
+      // The music plays on, its parts end to end: activating starts it again once at most, as the desktop
+      // does, and never beside itself.
       await playTouches(phone, await headless.play('tap mv9'));
-      await sleep(1000);
-      now = await soundState(phone.page);
-      if (now.whileHidden || now.loops > 2) throw new Error('the music started again and again: ' + JSON.stringify(now));
+      const heardBefore = now.music;
+      await until(phone, async () => (now = await soundState(phone.page)).music > heardBefore + 1, 'more music');
+      if (now.whileHidden || now.loops || now.startedAgain > 1 || now.beside) {
+        throw new Error('the music did not go on as one loop: ' + JSON.stringify(now));
+      }
       const said = phone.log.filter(line => /cannot be played|no Web Audio/.test(line));
       if (said.length) throw new Error(said.join('\n'));
     } finally {

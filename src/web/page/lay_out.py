@@ -25,15 +25,15 @@ def write_if_changed(file: Path, data: bytes) -> None:
     file.write_bytes(data)
 
 
-def mirror(name: str, source: Path, suffixes: tuple[str, ...] | None = None) -> None:
+def mirror(name: str, source: Path, suffixes: tuple[str, ...] | None = None, leaving: set[str] = set()) -> None:
     """Gives the site a folder of its own copies of a folder's files, so that any static host can serve it:
-    hard links where the file system allows, else copies; only those with the suffixes, if given. Files that
-    the source no longer has go."""
+    hard links where the file system allows, else copies; only those with the suffixes, if given, and none
+    of those whose stems it leaves. Files that the source no longer has go."""
     folder = site / name
     if folder.is_symlink():
         folder.unlink()
     wanted = {file.relative_to(source) for file in source.rglob("*")
-              if file.is_file() and (suffixes is None or file.suffix in suffixes)}
+              if file.is_file() and (suffixes is None or file.suffix in suffixes) and file.stem not in leaving}
     for relative in sorted(wanted):
         original, copy = source / relative, folder / relative
         if copy.exists() and os.path.samestat(copy.stat(), original.stat()):
@@ -77,6 +77,33 @@ def webp_header_size(data: bytes) -> tuple[int, int]:
     if kind == b"VP8 ":
         return int.from_bytes(data[26:28], "little") & 0x3FFF, int.from_bytes(data[28:30], "little") & 0x3FFF
     raise ValueError("not a WebP picture")
+
+
+def flac_samples(data: bytes) -> tuple[int, int]:
+    """The sample rate and the length in samples of a FLAC sound, from its stream's first block."""
+    if data[:4] != b"fLaC" or data[4] & 0x7F != 0:
+        raise ValueError("not a FLAC sound")
+    info = int.from_bytes(data[18:26], "big")
+    return info >> 44, info & (1 << 36) - 1
+
+
+def split_sound(sound: Path, folder: Path, length: int) -> list[Path]:
+    """Cuts a sound into parts of `length` samples, the last one shorter, which played end to end are the
+    sound itself, sample for sample. They are cut again only when the sound has changed."""
+    data = sound.read_bytes()
+    rate, samples = flac_samples(data)
+    count = -(-samples // length)
+    parts = [folder / f"{sound.stem}-{part}.flac" for part in range(count)]
+    if all(part.exists() and part.stat().st_mtime_ns >= sound.stat().st_mtime_ns for part in parts):
+        return parts
+    folder.mkdir(parents=True, exist_ok=True)
+    for old in folder.glob(f"{sound.stem}-*.flac"):
+        old.unlink()
+    for number, part in enumerate(parts):
+        # Cutting changes no sample, so sox adds no dither, which would change them all.
+        subprocess.run([shutil.which("sox") or "sox", "--no-dither", str(sound), str(part), "trim",
+                        f"{number * length}s", f"{min(length, samples - number * length)}s"], check=True)
+    return parts
 
 
 def shown_on(symbols: list, root: int, frame: int) -> set[int]:
@@ -169,9 +196,20 @@ for name, files in bundles.items():
     data = json.dumps(files, separators=(",", ":")).encode()
     write_if_changed(site / "art" / f"{name}.json", data)
     index["bundles"][name] = [len(data), version(data)]
+# A long sound, the music, comes in parts of a few seconds, which the page decodes one ahead of the one that
+# plays: decoded whole it would hold some twenty megabytes of samples for as long as it plays. Its entry
+# lists them as [bytes, version, samples], after the rate that they are sampled at.
+parted = set()
 for sound in sorted((assets / "sounds").glob("*.flac")):
     data = sound.read_bytes()
     index["sounds"][sound.stem] = [len(data), version(data)]
+    if len(data) > 256 * 1024:
+        rate = flac_samples(data)[0]
+        parts = split_sound(sound, site / "music", 4 * rate)
+        index["sounds"][sound.stem] += [rate, [
+            [len(part.read_bytes()), version(part.read_bytes()), flac_samples(part.read_bytes())[1]]
+            for part in parts]]
+        parted.add(sound.stem)
 for font in sorted((assets / "fonts").glob("*.ttf")):
     data = font.read_bytes()
     index["fonts"][font.stem] = [len(data), version(data)]
@@ -183,7 +221,7 @@ index["code"] = code
 write_if_changed(site / "art" / "index.json", json.dumps(index, separators=(",", ":")).encode())
 
 mirror("packs", art, (".pictures",))
-mirror("sounds", assets / "sounds", (".flac",))
+mirror("sounds", assets / "sounds", (".flac",), parted)
 mirror("fonts", assets / "fonts", (".ttf",))
 mirror("pages", assets / "pages")
 

@@ -843,16 +843,24 @@ const tarselPage = (() => {
 
   const sound = {
     context: null,
-    buffers: new Map(),
+    buffers: new Map(),  // name -> a short sound, decoded
+    parts: new Map(),    // name -> a long sound's parts as they came, each decoded only to play
     playing: new Set(),
-    music: null,   // The loop that should play.
-    source: null,  // The loop that plays.
+    music: null,         // The loop that should play.
+    tune: null,          // The loop that plays: {stop()}.
     started: false,
 
+    /// The context runs at the rate that the sounds are made at, so that a long sound's parts, decoded
+    /// apart, join without a seam: each decoded to another rate would begin and end on its own.
     setUp() {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return console.warn('tarsel: this browser has no Web Audio; playing without sound');
-      this.context = new Context();
+      const rate = Object.values(index.sounds).find(entry => entry[2])?.[2];
+      try {
+        this.context = new Context(rate ? {sampleRate: rate} : {});
+      } catch {
+        this.context = new Context();
+      }
     },
 
     async fetchAll() {
@@ -861,8 +869,13 @@ const tarselPage = (() => {
       for (const [name, entry] of Object.entries(index.sounds).sort((a, b) => a[1][0] - b[1][0])) {
         if (entry[0] > 256 * 1024) await whenIdle();
         try {
-          const bytes = await (await fetched(versioned('sounds/' + name + '.flac', entry))).arrayBuffer();
-          this.buffers.set(name, await this.context.decodeAudioData(bytes));
+          if (entry[3]) {
+            this.parts.set(name, await Promise.all(entry[3].map(async (part, number) => (
+              await fetched(versioned('music/' + name + '-' + number + '.flac', part))).arrayBuffer())));
+          } else {
+            const bytes = await (await fetched(versioned('sounds/' + name + '.flac', entry))).arrayBuffer();
+            this.buffers.set(name, await this.context.decodeAudioData(bytes));
+          }
           if (name === this.music) this.startMusic();
         } catch (error) {
           console.warn('tarsel: the sound ' + name + ' cannot be played: ' + error.message);
@@ -907,18 +920,67 @@ const tarselPage = (() => {
     },
 
     startMusic() {
+      if (!this.started || this.tune) return;
       const buffer = this.buffers.get(this.music);
-      if (!buffer || !this.started || this.source) return;
-      this.source = this.context.createBufferSource();
-      this.source.buffer = buffer;
-      this.source.loop = true;
-      this.source.connect(this.context.destination);
-      this.source.start();
+      const parts = this.parts.get(this.music);
+      if (buffer) {
+        const source = this.context.createBufferSource();
+        source.buffer = buffer;
+        source.loop = true;
+        source.connect(this.context.destination);
+        source.start();
+        this.tune = {stop: () => source.stop()};
+      } else if (parts) {
+        this.tune = this.playParts(parts);
+      }
+    },
+
+    /// Plays a long sound's parts end to end on the context's clock, round and round: each is decoded
+    /// while the one before it plays, and let go when it has played, so that no more than three are held.
+    playParts(parts) {
+      const context = this.context;
+      const tune = {stopped: false, sources: new Set(), wake: null};
+      tune.stop = () => {
+        tune.stopped = true;
+        for (const source of tune.sources) source.stop();
+        if (tune.wake) tune.wake();
+      };
+      (async () => {
+        let when = null;
+        let ended = Promise.resolve();
+        for (let number = 0; !tune.stopped; number = (number + 1) % parts.length) {
+          let buffer;
+          try {
+            buffer = await context.decodeAudioData(parts[number].slice(0));
+          } catch (error) {
+            return console.warn('tarsel: the music cannot be played: ' + error.message);
+          }
+          if (tune.stopped) return;
+          // The first part begins on a whole sample, so that every part after it does; one decoded too late
+          // for its turn begins the tune again from there.
+          const rate = context.sampleRate;
+          if (when === null || when < context.currentTime) when = Math.ceil((context.currentTime + 0.05) * rate) / rate;
+          const source = context.createBufferSource();
+          source.buffer = buffer;
+          source.connect(context.destination);
+          tune.sources.add(source);
+          const over = new Promise(resolve => source.onended = resolve).then(() => tune.sources.delete(source));
+          source.start(when);
+          when += buffer.length / rate;
+          // The next part is decoded once the one before this has played, while this one plays.
+          await new Promise(resolve => {
+            tune.wake = resolve;
+            ended.then(resolve);
+          });
+          ended = over;
+        }
+      })();
+      return tune;
     },
 
     stopMusic() {
-      if (this.source) this.source.stop();
-      this.source = null;
+      if (this.tune) this.tune.stop();
+      this.tune = null;
       this.music = null;
     },
 
@@ -1182,8 +1244,8 @@ const tarselPage = (() => {
   async function start() {
     fit();
     listen();
-    sound.setUp();
     index = await (await fetch('art/index.json', {cache: 'no-cache'})).json();
+    sound.setUp();
     const faces = [['normal', 'normal'], ['bold', 'normal'], ['normal', 'italic'], ['bold', 'italic']];
     const fonts = Object.entries(index.fonts).map(([name, entry], face) => {
       expect(0);
