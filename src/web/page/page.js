@@ -883,11 +883,14 @@ const tarselPage = (() => {
       }
     },
 
+    /// At each press and lift until it runs: a touch lets sound start only as it ends, a mouse as it presses.
     start() {
-      if (!this.context || this.started) return;
-      this.started = true;
-      this.resume();
-      this.startMusic();
+      if (!this.context) return;
+      if (!this.started) {
+        this.started = true;
+        this.startMusic();
+      }
+      if (this.context.state !== 'running') this.resume();
     },
 
     resume() {
@@ -1097,7 +1100,10 @@ const tarselPage = (() => {
       send(0, pointer);
     });
     canvas.addEventListener('pointermove', pointer => send(1, pointer));
-    canvas.addEventListener('pointerup', pointer => send(2, pointer));
+    canvas.addEventListener('pointerup', pointer => {
+      sound.start();
+      send(2, pointer);
+    });
     canvas.addEventListener('pointercancel', pointer => send(2, pointer));
     for (const name of ['contextmenu', 'selectstart', 'dblclick', 'gesturestart', 'dragstart']) {
       document.addEventListener(name, happening => happening.preventDefault());
