@@ -1,6 +1,6 @@
 // The page draws each page of the shell, and a close-up of each room, as the desktop draws the same state: the
 // headless game goes from page to page, and the phone is touched where it touched.
-//   node tests/web/looks.mjs shell | room1 ... room8 | whole-pixels
+//   node tests/web/looks.mjs shell | room1 ... room8 | whole-pixels | hidden | moved-glow | spots-first
 import {readFileSync} from 'node:fs';
 
 import {Headless, load, looksLike, playTouches, runCase, source, trouble, watchCalls} from './phone.mjs';
@@ -166,6 +166,20 @@ async function hidden({phone, site}) {
   if (faults.length) throw new Error(faults.join('\n'));
 }
 
+/// The last room's view shows its close-ups' spots from the room's file of them while the close-ups' own files
+/// are still coming, as on a slow network; here they never come.
+async function spotsFirst(on) {
+  const {phone, site} = on;
+  const index = await (await fetch(new URL('art/index.json', site))).json();
+  const held = new Set(Object.keys(index.spots).filter(key => key.startsWith('room8/')).map(key => key.split(':')[0]));
+  await phone.page.setRequestInterception(true);
+  phone.page.on('request', request => {
+    const pack = new URL(request.url()).pathname.match(/^\/packs\/(.+)\.pictures$/)?.[1];
+    if (!held.has(pack)) request.continue();
+  });
+  await tour(on, [['room8-view', 'new 8']]);
+}
+
 /// Draws a glowing picture of the shell, then the same moved by whole pixels: its glow, which the page makes
 /// once, must move with it and look the same.
 async function movedGlow({phone, site}) {
@@ -194,7 +208,8 @@ async function movedGlow({phone, site}) {
   if (faults.length) throw new Error(faults.join('\n'));
 }
 
-const cases = {shell: on => tour(on, shellTour), 'whole-pixels': wholePixels, hidden, 'moved-glow': movedGlow};
+const cases = {shell: on => tour(on, shellTour), 'whole-pixels': wholePixels, hidden, 'moved-glow': movedGlow,
+               'spots-first': spotsFirst};
 for (let room = 1; room <= 8; ++room) {
   const closeUp = firstCloseUp(room);
   cases['room' + room] = on => tour(on, [[`room${room}-view`, `new ${room}`], [`room${room}-${closeUp}`, `tap ${closeUp}`]]);

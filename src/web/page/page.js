@@ -138,6 +138,7 @@ const tarselPage = (() => {
   // the next views need are decoded ahead, as far as the budget goes.
 
   const packs = new Map();   // name of a file of pictures -> promise of it, as a Blob
+  const came = new Set();    // the names of those, and of the joined files, that are in hand
   const slices = new Map();  // 'name:offset' -> a picture of a file, decoded or not
   const pictures = [];       // the game's pictures, by id: each a slice and where it is drawn
   const decoded = new Set(); // the slices that hold a bitmap
@@ -154,7 +155,11 @@ const tarselPage = (() => {
     if (!joined.has(file)) {
       const entry = index.joined[file];
       joined.set(file, fetched(versioned('joined/' + file + '.pictures', entry), entry[0])
-                           .then(response => response.blob()));
+                           .then(response => response.blob())
+                           .then(blob => {
+                             came.add('joined:' + file);
+                             return blob;
+                           }));
       joined.get(file).catch(error => {
         joined.delete(file);
         fail(error.message);
@@ -164,25 +169,29 @@ const tarselPage = (() => {
   }
 
   function fetchPack(name) {
-    if (!packs.has(name) && index.packs[name] && index.packs[name][3]) {
-      const [file, at] = index.packs[name][3];
-      packs.set(name, fetchJoined(file).then(all => all.slice(at, at + index.packs[name][0])));
-    }
-    if (!packs.has(name)) {
-      const entry = index.packs[name];
-      if (!entry) return Promise.reject(new Error(name + ' is not among the art'));
-      packs.set(name, fetched(versioned('packs/' + name + '.pictures', entry), entry[0])
-                          .then(response => response.blob())
-                          .then(bytes => {
-                            if (bytes.size !== entry[0]) throw new Error(name + ' came cut short');
-                            return bytes;
-                          }));
-      packs.get(name).catch(error => {
+    if (packs.has(name)) return packs.get(name);
+    const entry = index.packs[name];
+    if (!entry) return Promise.reject(new Error(name + ' is not among the art'));
+    let pack;
+    if (entry[3]) {
+      const [file, at] = entry[3];
+      pack = fetchJoined(file).then(all => all.slice(at, at + entry[0]));
+    } else {
+      pack = fetched(versioned('packs/' + name + '.pictures', entry), entry[0])
+                 .then(response => response.blob())
+                 .then(bytes => {
+                   if (bytes.size !== entry[0]) throw new Error(name + ' came cut short');
+                   return bytes;
+                 });
+      pack.catch(error => {
         packs.delete(name);
         fail(error.message);
       });
     }
-    return packs.get(name);
+    packs.set(name, pack);
+    // A room left lets go of its files before they may have come.
+    pack.then(() => packs.get(name) === pack && came.add(name), () => {});
+    return pack;
   }
 
   const queue = [];  // names of files to fetch ahead, the first needed first
@@ -236,9 +245,10 @@ const tarselPage = (() => {
     return slice;
   }
 
-  /// The picture's bytes: from the file of its room's spots if it is one and its own file has not come.
+  /// The picture's bytes: from the file of its room's spots if it is one and its own file has not come,
+  /// unless that is on its way and the spots are not.
   function bytesOf(slice) {
-    if (slice.spot && !packs.has(slice.name)) {
+    if (slice.spot && !came.has(slice.name) && (came.has('joined:' + slice.spot[0]) || !packs.has(slice.name))) {
       const [file, at] = slice.spot;
       return fetchJoined(file).then(spots => spots.slice(at, at + slice.size, 'image/webp'));
     }
@@ -449,7 +459,9 @@ const tarselPage = (() => {
       if (decoding >= 2) return;
       if (!(slice.bitmap && slice.seen === drawings)) wanted += slice.bytes;
       if (wanted > pictureBudget) return;
-      if (slice.bitmap || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
+      // One whose file is still coming would hold a place that another can use now.
+      const inHand = came.has(slice.name) || slice.spot && came.has('joined:' + slice.spot[0]);
+      if (slice.bitmap || slice.coming || !inHand) continue;
       if (!forget(slice.bytes, slice.rank)) return;
       ++decoding;
       decode(slice).catch(() => {}).then(() => {
@@ -1221,7 +1233,10 @@ const tarselPage = (() => {
     fetchAhead([name + '/title', name + '/room', ...roomParts, ...files.filter(file => file !== last), last], true);
     // Only the room in play is kept at hand; the browser's cache has the others.
     for (const pack of packs.keys()) {
-      if (/^room\d+\//.test(pack) && !pack.startsWith(name + '/')) packs.delete(pack);
+      if (/^room\d+\//.test(pack) && !pack.startsWith(name + '/')) {
+        packs.delete(pack);
+        came.delete(pack);
+      }
     }
     for (const slice of [...decoded]) {
       if (/^room\d+\//.test(slice.name) && !slice.name.startsWith(name + '/')) drop(slice);
