@@ -28,7 +28,8 @@ for name, (_, _, rate, parts) in parted.items():
     for file, (size, _, length) in zip(files, parts):
         if file.stat().st_size != size:
             sys.exit(f"{file.name} is {file.stat().st_size} bytes, and the index says {size}")
-        if int(subprocess.run(["soxi", "-s", str(file)], capture_output=True, check=True, text=True).stdout) != length:
+        said = subprocess.run(["soxi", "-s", str(file)], capture_output=True, check=True, text=True).stdout
+        if int(said) != length:
             sys.exit(f"{file.name} does not hold the {length} samples that the index says")
     whole = assets / "sounds" / f"{name}.flac"
     if samples(*files) != samples(whole):

@@ -205,10 +205,8 @@ for sound in sorted((assets / "sounds").glob("*.flac")):
     index["sounds"][sound.stem] = [len(data), version(data)]
     if len(data) > 256 * 1024:
         rate = flac_samples(data)[0]
-        parts = split_sound(sound, site / "music", 4 * rate)
-        index["sounds"][sound.stem] += [rate, [
-            [len(part.read_bytes()), version(part.read_bytes()), flac_samples(part.read_bytes())[1]]
-            for part in parts]]
+        parts = [part.read_bytes() for part in split_sound(sound, site / "music", 4 * rate)]
+        index["sounds"][sound.stem] += [rate, [[len(part), version(part), flac_samples(part)[1]] for part in parts]]
         parted.add(sound.stem)
 for font in sorted((assets / "fonts").glob("*.ttf")):
     data = font.read_bytes()

@@ -459,9 +459,9 @@ const tarselPage = (() => {
       if (decoding >= 2) return;
       if (!(slice.bitmap && slice.seen === drawings)) wanted += slice.bytes;
       if (wanted > pictureBudget) return;
-      // One whose file is still coming would hold a place that another can use now.
-      const inHand = came.has(slice.name) || slice.spot && came.has('joined:' + slice.spot[0]);
-      if (slice.bitmap || slice.coming || !inHand) continue;
+      // One whose file is on its way holds its place: skipping it for those the plan wants less than it
+      // would decode them only to give them up again for it.
+      if (slice.bitmap || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
       if (!forget(slice.bytes, slice.rank)) return;
       ++decoding;
       decode(slice).catch(() => {}).then(() => {
