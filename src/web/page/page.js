@@ -422,7 +422,13 @@ const tarselPage = (() => {
   }
 
   let plan = [];  // the slices to decode ahead, the most wanted first
+  // A decode's answer waits for the page's thread, which an animation keeps busy: while the loading animation
+  // plays, two decodes at a time came at about eight a second. Small pictures, which cost the decoder little,
+  // are asked for several at once, so that their answers share those waits; large ones two at a time.
+  const atOnce = {all: 8, large: 2};
+  const largeBytes = 2 * 1024 * 1024;
   let decoding = 0;
+  let decodingLarge = 0;
 
   /// Plans to decode ahead the pictures of these files, in this order, as far as the budget goes: of each
   /// {name, pick}, those of its index entries that `pick` picks, or all.
@@ -456,16 +462,20 @@ const tarselPage = (() => {
       if (slice.seen === drawings) wanted += slice.bytes;
     }
     for (const slice of plan) {
-      if (decoding >= 2) return;
+      if (decoding >= atOnce.all) return;
       if (!(slice.bitmap && slice.seen === drawings)) wanted += slice.bytes;
       if (wanted > pictureBudget) return;
       // One whose file is on its way holds its place: skipping it for those the plan wants less than it
       // would decode them only to give them up again for it.
       if (slice.bitmap || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
+      const large = slice.bytes >= largeBytes;
+      if (large && decodingLarge >= atOnce.large) continue;
       if (!forget(slice.bytes, slice.rank)) return;
       ++decoding;
+      if (large) ++decodingLarge;
       decode(slice).catch(() => {}).then(() => {
         --decoding;
+        if (large) --decodingLarge;
         decodeNext();
       });
     }
