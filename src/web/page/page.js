@@ -10,6 +10,8 @@ const tarselPage = (() => {
   const fields = 18;
   /// Decoded pictures are kept up to about this many bytes, the oldest given up first.
   const pictureBudget = 64 * 1024 * 1024;
+  /// A picture of fewer pixels is small: a change within a view, or a spot, not a backdrop.
+  const smallPixels = 512 * 1024;
   const params = new URLSearchParams(location.search);
   const verbose = params.has('verbose');
   /// With `?timings`, the page notes when each touch came, each drawing was made and shown, each page of the
@@ -391,7 +393,7 @@ const tarselPage = (() => {
     const prefix = 'room' + room + '/';
     const coming = room && ['select', 'loading', 'title'].includes(gamePage);
     const drawn = (name, entry) => slicesOnShow.has(sliceOf(name, entry[0], entry[1]));
-    const small = entry => entry[2] * entry[3] < 512 * 1024;
+    const small = entry => entry[2] * entry[3] < smallPixels;
     // A room's view shows a spot of each close-up; all the rest of the close-ups would not fit. While a room
     // is coming, only the page on show moves; those that it covers are being left.
     const onlySpots = name => room && name.startsWith(prefix) && name !== prefix + 'room' && index.packs[name] &&
@@ -426,7 +428,6 @@ const tarselPage = (() => {
   // plays, two decodes at a time came at about eight a second. Small pictures, which cost the decoder little,
   // are asked for several at once, so that their answers share those waits; large ones two at a time.
   const atOnce = {all: 8, large: 2};
-  const largeBytes = 2 * 1024 * 1024;
   let decoding = 0;
   let decodingLarge = 0;
 
@@ -468,7 +469,7 @@ const tarselPage = (() => {
       // One whose file is on its way holds its place: skipping it for those the plan wants less than it
       // would decode them only to give them up again for it.
       if (slice.bitmap || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
-      const large = slice.bytes >= largeBytes;
+      const large = slice.bytes >= 4 * smallPixels;  // four bytes a pixel
       if (large && decodingLarge >= atOnce.large) continue;
       if (!forget(slice.bytes, slice.rank)) return;
       ++decoding;
