@@ -57,6 +57,11 @@ EMSCRIPTEN_KEEPALIVE void tarsel_event(PageHost* host, int what) {
     });
 }
 
+/// From now on every random draw returns `draw`; a negative one lets them go as they were.
+EMSCRIPTEN_KEEPALIVE void tarsel_fix_draws(PageHost* host, double draw) {
+    guarded([&] { host->fixDraws(draw < 0 ? std::nullopt : std::optional(draw)); });
+}
+
 EMSCRIPTEN_KEEPALIVE void tarsel_pictures_came(PageHost* host) {
     guarded([&] { host->canvas().refresh(); });
 }

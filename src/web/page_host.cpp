@@ -31,8 +31,9 @@ Random randomFrom(double seed) {
 PageHost::PageHost(const std::string& site, bool verbose, double seed, std::optional<double> draw)
     : trace_(verbose), art_("/art") {
     Random random = draw ? Random([value = *draw] { return value; }) : randomFrom(seed);
+    Random drawn = [this, random = std::move(random)] { return fixedDraw_ ? *fixedDraw_ : random(); };
     app_ = std::make_unique<App>(Device{sounds_, stores_, network_, lifecycle_, browser_, trace_}, art_,
-                                 std::move(random), defaultSettings(site), allEpisodes());
+                                 std::move(drawn), defaultSettings(site), allEpisodes());
     app_->handle(DeviceEvent::Launch);
     setActive(true);
 }

@@ -36,6 +36,9 @@ public:
         app_->handle(event);
     }
 
+    /// Makes every draw return a value from now on; without one, they are as the host was made to draw.
+    void fixDraws(std::optional<double> value) { fixedDraw_ = value; }
+
     WebCanvas& canvas() { return canvas_; }
 
 private:
@@ -54,6 +57,7 @@ private:
     PageArt art_;
     WebCanvas canvas_;
     std::unique_ptr<App> app_;
+    std::optional<double> fixedDraw_;
     Time start_{-1};
     bool active_ = false;
     bool firstPictureTold_ = false;

@@ -113,6 +113,21 @@ TEST(Routes, TheirTouchesPlayedAgainByCoordinatesAndWaitsLeaveTheSameGame) {
     EXPECT_EQ(again.app().stage().now(), played.app().stage().now());
 }
 
+// The workshop's last step fixes the draws at 0.9 for the bolt's tokens; a game that drew its own there
+// would not come to the end page.
+TEST(Routes, TheirTouchesFixTheDrawsWhereTheRouteDidAndLetThemGoAfter) {
+    std::ostringstream touches;
+    Game played{allEpisodes(), {.touches = &touches}};
+    played.playRoute(Room{6}, 23);
+    EXPECT_THAT(touches.str(), HasSubstr("\nrandom 0.9 &\n"));
+    EXPECT_THAT(touches.str(), testing::EndsWith("\nrandom off &\n"));
+    Game again{allEpisodes(), {.seed = 2}};
+    std::istringstream lines{touches.str()};
+    for (std::string line; std::getline(lines, line);) again.run(line);
+    again.settle();
+    EXPECT_TRUE(again.holds("page finalpages"));
+}
+
 TEST(Program, AnswersEachLineAndExitsWithWhetherAllWentWell) {
     const ScratchFolder folder;
     const auto run = [&folder](const std::string& options, std::string_view input) {

@@ -94,24 +94,32 @@ export async function tap(phone, x, y) {
   await phone.page.touchscreen.tap(px, py);
 }
 
-/// Presses at one point, moves once for each stage unit, and lets go, as the headless game drags.
+/// Presses at one point, moves once for each stage unit, and lets go, as the headless game drags. The points
+/// go to the browser as they are: a unit of the stage is less than a pixel of the page, and a move rounded
+/// to the same pixel as the last is no move at all, so a thing pushed a step for each move would fall short.
 export async function drag(phone, x0, y0, x1, y1) {
-  const touch = phone.page.touchscreen;
-  await touch.touchStart(...onPage([x0, y0]));
+  phone.input ||= await phone.page.createCDPSession();
+  const touch = (type, point) => phone.input.send('Input.dispatchTouchEvent', {
+    type, touchPoints: point ? [{x: point[0], y: point[1], id: 0, radiusX: 1, radiusY: 1, force: 1}] : []});
+  await touch('touchStart', onPage([x0, y0]));
   const moves = Math.ceil(Math.max(Math.abs(x1 - x0), Math.abs(y1 - y0)));
   for (let k = 1; k <= moves; ++k) {
-    await touch.touchMove(...onPage([x0 + (x1 - x0) * k / moves, y0 + (y1 - y0) * k / moves]));
+    await touch('touchMove', onPage([x0 + (x1 - x0) * k / moves, y0 + (y1 - y0) * k / moves]));
     await sleep(4);
   }
   await sleep(40);
-  await touch.touchEnd();
+  await touch('touchEnd');
 }
 
-/// Plays a file of touches that the headless game wrote, waiting each wait and `slack` more.
+/// Plays a file of touches that the headless game wrote, waiting each wait and `slack` more, and fixing the
+/// page's random draws where the headless game's were.
 export async function playTouches(phone, lines, slack = 100) {
   for (const line of lines) {
     const [command, ...numbers] = line.replace(/&$/, '').trim().split(/\s+/);
     const values = numbers.map(Number);
+    if (command === 'random') {
+      await phone.page.evaluate(value => tarselPage.fixDraws(value), numbers[0] === 'off' ? null : values[0]);
+    }
     if (command === 'wait') await sleep(values[0] + slack);
     if (command === 'tap') await tap(phone, ...values);
     if (command === 'drag') await drag(phone, ...values);

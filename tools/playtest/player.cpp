@@ -1,6 +1,8 @@
 #include "playtest/player.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
@@ -88,6 +90,13 @@ void Player::logTouch(std::string_view command, std::initializer_list<Point> poi
     for (const Point point : points) line << ' ' << point.x << ' ' << point.y;
     *options_.touches << line.str() << " &" << std::endl;
     lastTouch_ = now;
+}
+
+void Player::fixDraws(std::optional<double> value) {
+    if (std::exchange(fixedDraw_, value) == value || !options_.touches) return;
+    std::array<char, 32> number{};
+    if (value) std::to_chars(number.data(), number.data() + number.size() - 1, *value);
+    *options_.touches << "random " << (value ? number.data() : "off") << " &" << std::endl;
 }
 
 void Player::tap(Point point) {

@@ -66,8 +66,9 @@ public:
     void send(DeviceEvent event);
     /// Drops the app as a crash would, with no last save, and launches it again on the same stores.
     void restart();
-    /// Makes every draw return a value; without one, they are as the options say again.
-    void fixDraws(std::optional<double> value) { fixedDraw_ = value; }
+    /// Makes every draw return a value; without one, they are as the options say again. The file of
+    /// touches says so too, so that a game played from it draws as this one does.
+    void fixDraws(std::optional<double> value);
 
     void wait(Time time);
     /// Runs the clock until input is on and nothing is pending. Throws PlayError if that takes a minute.

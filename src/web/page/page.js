@@ -1122,7 +1122,12 @@ const tarselPage = (() => {
       sound.start();
       send(0, pointer);
     });
-    canvas.addEventListener('pointermove', pointer => send(1, pointer));
+    // The browser gives one move a frame, and keeps the finger's moves in between with it. The game hears
+    // each of them, as the window hears them: a thing that a drag pushes a step for each move goes as far.
+    canvas.addEventListener('pointermove', pointer => {
+      const moves = pointer.getCoalescedEvents ? pointer.getCoalescedEvents() : [];
+      for (const move of moves.length ? moves : [pointer]) send(1, move);
+    });
     canvas.addEventListener('pointerup', pointer => {
       sound.start();
       send(2, pointer);
@@ -1326,5 +1331,12 @@ const tarselPage = (() => {
                                                                           rejection.reason)));
   start().catch(error => fail(error.message));
 
-  return {codeCame: () => codeCame()};
+  return {
+    codeCame: () => codeCame(),
+    /// Makes every random draw return `value` from now on, or with null lets them go as they were, as a
+    /// file of touches that the headless game wrote says, so that the same touches play the same game here.
+    fixDraws(value) {
+      if (host && !closed) game._tarsel_fix_draws(host, value === null ? -1 : value);
+    },
+  };
 })();
