@@ -145,6 +145,7 @@ const tarselPage = (() => {
   const pictures = [];       // the game's pictures, by id: each a slice and where it is drawn
   const decoded = new Set(); // the slices that hold a bitmap
   let decodedBytes = 0;
+  let comingBytes = 0;        // what the pictures being decoded will hold, by the index, which the budget counts
   let drawings = 0;
 
   function packName(file) {
@@ -241,15 +242,20 @@ const tarselPage = (() => {
       slice = sliceOf(first, Number(at), size);
     } else {
       slice = {name, offset, size, listed: listed && listed.slice(2, 4), bytes: listed ? listed[2] * listed[3] * 4 : 0,
-               bitmap: null, coming: null, seen: 0, rank: Infinity, spot: index.spots[key]};
+               bitmap: null, coming: null, seen: 0, rank: Infinity, spot: index.spots[key],
+               smaller: index.smaller[key]};
     }
     slices.set(key, slice);
     return slice;
   }
 
-  /// The picture's bytes: from the file of its room's spots if it is one and its own file has not come,
-  /// unless that is on its way and the spots are not.
+  /// The picture's bytes: kept smaller if it is smooth; else from the file of its room's spots if it is one
+  /// and its own file has not come, unless that is on its way and the spots are not.
   function bytesOf(slice) {
+    if (slice.smaller) {
+      const [file, at, size] = slice.smaller;
+      return fetchJoined(file).then(all => all.slice(at, at + size, 'image/webp'));
+    }
     if (slice.spot && !came.has(slice.name) && (came.has('joined:' + slice.spot[0]) || !packs.has(slice.name))) {
       const [file, at] = slice.spot;
       return fetchJoined(file).then(spots => spots.slice(at, at + slice.size, 'image/webp'));
@@ -328,8 +334,11 @@ const tarselPage = (() => {
       timings.decoded.push({picture: slice.name + ':' + slice.offset, plan: timings.plans, at: performance.now()});
     }
     if (!slice.coming) {
+      const coming = slice.bytes;
+      comingBytes += coming;
       slice.coming = bytesOf(slice)
                          .then(bytes => decodeBands(bytes))
+                         .finally(() => comingBytes -= coming)
                          .then(bitmap => {
                            // What the index says of a picture's size plans what is decoded ahead.
                            const [width, height] = slice.listed || [bitmap.width, bitmap.height];
@@ -359,18 +368,20 @@ const tarselPage = (() => {
     slice.coming = null;
   }
 
-  /// Gives up pictures until what is kept fits the budget with `room` to spare: first those that no plan
+  /// Gives up pictures until what is kept, with what is being decoded, fits the budget with `room` to spare:
+  /// several are decoded at once, and each counts from when it is asked for. First those that no plan
   /// wants, seen longest ago, then those that the plan wants least, but none that it wants before `rank`.
   /// The drawing on show keeps its own.
   function forget(room = 0, rank = -1) {
-    if (decodedBytes + room <= pictureBudget) return true;
+    const fits = () => decodedBytes + comingBytes + room <= pictureBudget;
+    if (fits()) return true;
     const kept = [...decoded].filter(slice => slice.seen < drawings && slice.rank > rank);
     kept.sort((a, b) => (a.rank === b.rank ? a.seen - b.seen : b.rank - a.rank));
     for (const slice of kept) {
-      if (decodedBytes + room <= pictureBudget) break;
+      if (fits()) break;
       drop(slice);
     }
-    return decodedBytes + room <= pictureBudget;
+    return fits();
   }
 
   let room = 0;         // the room in play, or being loaded
@@ -468,7 +479,10 @@ const tarselPage = (() => {
       if (wanted > pictureBudget) return;
       // One whose file is on its way holds its place: skipping it for those the plan wants less than it
       // would decode them only to give them up again for it.
-      if (slice.bitmap || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
+      if (slice.bitmap || slice.coming ||
+          !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]) || slice.smaller)) {
+        continue;
+      }
       const large = slice.bytes >= 4 * smallPixels;  // four bytes a pixel
       if (large && decodingLarge >= atOnce.large) continue;
       if (!forget(slice.bytes, slice.rank)) return;
