@@ -180,8 +180,9 @@ async function spotsFirst(on) {
   await tour(on, [['room8-view', 'new 8']]);
 }
 
-/// A smooth picture that the page keeps smaller, drawn at its size again, is the picture itself to within a few
-/// levels of a channel, laid over black, grey or white: the page decodes both as it would, banded or not.
+/// An even picture that the page keeps smaller, drawn at its size again as the page draws it, each pixel over a
+/// square, is the picture itself to within a few levels of a channel, laid over black, grey or white: the page
+/// decodes both as it would, banded or not.
 async function smaller({phone, site}) {
   await load(phone, site);
   const index = await (await fetch(new URL('art/index.json', site))).json();
@@ -215,7 +216,7 @@ async function smaller({phone, site}) {
           pen.fillRect(0, 0, width, height);
         }
         bands.reduce((top, band) => (own.drawImage(band, 0, top), top + band.height), 0);
-        drawn.imageSmoothingQuality = 'high';
+        drawn.imageSmoothingEnabled = false;
         drawn.drawImage(small, 0, 0, width, height);
         const [a, b] = [own, drawn].map(pen => pen.getImageData(0, 0, width, height).data);
         for (let i = 0; i < a.length; ++i) most = Math.max(most, Math.abs(a[i] - b[i]));

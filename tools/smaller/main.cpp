@@ -1,11 +1,12 @@
-// Finds whether a baked picture is smooth enough to be kept at a fraction of its size, and if so writes it
-// that way. A wash of colour over the whole stage, or a shadow's soft dark, shows nothing that it would lose
-// when drawn larger again, and holds a sixteenth of the memory at a quarter of its width and height. The
-// web page keeps its decoded pictures within a budget, and a full-stage wash costs as much of it as a room.
+// Finds whether a baked picture is even enough to be kept at a fraction of its size, and if so writes it that
+// way. A wash of one colour over the whole stage shows nothing that it would lose when drawn larger again,
+// each of its pixels copied over a square of the stage's, and at an eighth of its width and height it holds
+// a sixty-fourth of the memory. The web page keeps its decoded pictures within a budget, and a full-stage
+// wash costs as much of it as a room's view.
 //
 //   tarsel-smaller PACK OFFSET SIZE OUTPUT
 //
-// writes OUTPUT, a lossless WebP image, and prints its width and height, if the picture is smooth enough at
+// writes OUTPUT, a lossless WebP image, and prints its width and height, if the picture is even enough at
 // an eighth, a quarter or a half of its size, the smallest that is; else it writes and prints nothing.
 
 #include <webp/encode.h>
@@ -27,7 +28,7 @@ namespace {
 
 /// How far a channel of a pixel drawn from the smaller picture may be from the picture's own, out of 255,
 /// with the colour multiplied by the alpha as it is when laid over the stage.
-constexpr double leastSeen = 3;
+constexpr double leastSeen = 2;
 /// Pictures of fewer pixels are small enough as they are.
 constexpr std::size_t leastPixels = 1 << 19;
 
@@ -80,29 +81,18 @@ Channels shrunk(const Channels& picture, int width, int height) {
     return smaller;
 }
 
-/// The most that a channel of the picture differs from the smaller one drawn at the picture's size, each
-/// pixel blended from the four nearest of the smaller one, those beyond its edges taken from the edges.
+/// The most that a channel of the picture differs from the smaller one drawn at the picture's size, each of
+/// its pixels from the one that it falls in, unblended: blending a picture drawn larger costs a phone's
+/// processor as much as decoding it, where copying costs nothing.
 double farthest(const Channels& picture, const Channels& smaller) {
-    const auto along = [](int at, int from, int to) {
-        const double source = std::clamp((at + 0.5) * to / from - 0.5, 0.0, to - 1.0);
-        const int low = std::min(static_cast<int>(source), std::max(to - 2, 0));
-        return std::pair{low, source - low};
-    };
     double most = 0;
     for (int y = 0; y < picture.height; ++y) {
-        const auto [top, down] = along(y, picture.height, smaller.height);
-        const int bottom = std::min(top + 1, smaller.height - 1);
+        const int sy = static_cast<int>((y + 0.5) * smaller.height / picture.height);
         for (int x = 0; x < picture.width; ++x) {
-            const auto [left, across] = along(x, picture.width, smaller.width);
-            const int right = std::min(left + 1, smaller.width - 1);
-            for (int channel = 0; channel < 4; ++channel) {
-                const double upper =
-                    smaller.at(left, top)[channel] * (1 - across) + smaller.at(right, top)[channel] * across;
-                const double lower = smaller.at(left, bottom)[channel] * (1 - across) +
-                                     smaller.at(right, bottom)[channel] * across;
+            const int sx = static_cast<int>((x + 0.5) * smaller.width / picture.width);
+            for (int channel = 0; channel < 4; ++channel)
                 most =
-                    std::max(most, std::abs(upper * (1 - down) + lower * down - picture.at(x, y)[channel]));
-            }
+                    std::max<double>(most, std::abs(smaller.at(sx, sy)[channel] - picture.at(x, y)[channel]));
         }
     }
     return most;

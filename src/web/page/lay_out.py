@@ -2,7 +2,7 @@
 """Lays out the page's folder: the page itself, the timelines bundled by folder, and the pictures, sounds,
 fonts and pages of a desktop build. Usage: lay_out.py PAGE_SOURCES ASSETS ICON_SVG SITE SMALLER
 
-SMALLER is the desktop build's tarsel-smaller, which tells which large pictures are smooth enough to be kept
+SMALLER is the desktop build's tarsel-smaller, which tells which large pictures are even enough to be kept
 at a fraction of their size."""
 
 import hashlib
@@ -165,7 +165,7 @@ for timeline in sorted(art.rglob("*.json")):
         listed.append(entry)
     packs[name] = [stat.st_size, version(f"{stat.st_size}:{stat.st_mtime_ns}".encode()), listed]
 
-# A large picture that is smooth all over, such as a wash of colour over the stage, is kept by the page at a
+# A large picture that is even all over, such as a wash of colour over the stage, is kept by the page at a
 # fraction of its width and height, and drawn at its size again: it looks the same and holds a small part of
 # the memory. Each comes in a file of its bundle's, and `smaller` says where it lies in it; its pack's entry
 # gives the size that it is decoded at. What the tool found is kept beside the site, by the picture's digest.
@@ -195,6 +195,8 @@ for (name, entry), made in zip(candidates, found):
     if made is None:
         continue
     data, width, height = made
+    if len(data) > entry[1]:  # It would cost more to fetch than the picture itself.
+        continue
     file = f"{bundle_of(name.split('/')[0])}-smaller"
     joined = smaller_files.setdefault(file, bytearray())
     smaller[f"{name}:{entry[0]}"] = [file, len(joined), len(data)]

@@ -249,7 +249,7 @@ const tarselPage = (() => {
     return slice;
   }
 
-  /// The picture's bytes: kept smaller if it is smooth; else from the file of its room's spots if it is one
+  /// The picture's bytes: kept smaller if it is even; else from the file of its room's spots if it is one
   /// and its own file has not come, unless that is on its way and the spots are not.
   function bytesOf(slice) {
     if (slice.smaller) {
@@ -530,7 +530,12 @@ const tarselPage = (() => {
   function shape(target, c, at) {
     if (c[at] === 0) {
       const picture = pictures[c[at + 1]];
+      // A picture kept smaller is even enough that each of its pixels may be copied over a square of the
+      // canvas's: blended, drawing it larger would cost the processor as much as decoding it.
+      const smoothing = target.imageSmoothingEnabled;
+      if (picture.slice.smaller) target.imageSmoothingEnabled = false;
       target.drawImage(picture.slice.bitmap, picture.x, picture.y, picture.w, picture.h);
+      target.imageSmoothingEnabled = smoothing;
     } else {
       const text = texts[c[at + 1]];
       target.font = fontOf(text, text.size);
