@@ -30,6 +30,9 @@ Random randomFrom(double seed) {
 
 PageHost::PageHost(const std::string& site, bool verbose, double seed, std::optional<double> draw)
     : trace_(verbose), art_("/art") {
+    // An episode that ends lets go of what the game read of its room's timelines, read again from the page's
+    // files if it is played again: the game's memory, which never shrinks, holds one room at a time.
+    art_.forgetting = [this](const std::vector<std::string>& pictureFiles) { canvas_.forget(pictureFiles); };
     Random random = draw ? Random([value = *draw] { return value; }) : randomFrom(seed);
     Random drawn = [this, random = std::move(random)] { return fixedDraw_ ? *fixedDraw_ : random(); };
     app_ = std::make_unique<App>(Device{sounds_, stores_, network_, lifecycle_, browser_, trace_}, art_,

@@ -1,5 +1,6 @@
 #include "web/web_canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -19,13 +20,26 @@ int alignOf(Align align) {
 }  // namespace
 
 void WebCanvas::draw(const Drawing& drawing) {
-    if (onShow_ && drawing == wanted_) return;
+    if (onShow_ && !wantedGone_ && drawing == wanted_) return;
     wanted_ = drawing;
+    wantedGone_ = false;
     send();
 }
 
 void WebCanvas::refresh() {
-    send();
+    if (!wantedGone_) send();
+}
+
+void WebCanvas::forget(const std::vector<std::string>& pictureFiles) {
+    const auto gone = [&pictureFiles](const Picture& picture) {
+        return std::find(pictureFiles.begin(), pictureFiles.end(), picture.file) != pictureFiles.end();
+    };
+    std::erase_if(pictures_, [&gone](const auto& entry) { return gone(*entry.first); });
+    wantedGone_ =
+        wantedGone_ || std::any_of(wanted_.begin(), wanted_.end(), [&gone](const DrawCommand& command) {
+            const auto* picture = std::get_if<const Picture*>(&command.what);
+            return picture && gone(**picture);
+        });
 }
 
 void WebCanvas::send() {
@@ -59,7 +73,8 @@ void WebCanvas::send() {
 }
 
 int WebCanvas::idOf(const Picture& picture) {
-    const auto [known, added] = pictures_.try_emplace(&picture, static_cast<int>(pictures_.size()));
+    const auto [known, added] = pictures_.try_emplace(&picture, nextId_);
+    if (added) ++nextId_;
     if (added) {
         tarsel_picture(known->second, picture.file.c_str(), static_cast<double>(picture.offset),
                        static_cast<double>(picture.size), picture.box.x, picture.box.y, picture.box.w,

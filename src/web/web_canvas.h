@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -16,6 +18,9 @@ public:
     void refresh();
     /// Whether any drawing has been shown yet.
     bool shown() const { return shownOnce_; }
+    /// The art lets go of the pictures of these files: they are not shown, and their addresses may be those
+    /// of other pictures next. A drawing held to be sent again that shows them is dropped for the next.
+    void forget(const std::vector<std::string>& pictureFiles);
 
 private:
     void send();
@@ -24,7 +29,9 @@ private:
     Drawing wanted_;
     bool onShow_ = false;  ///< The page shows `wanted_`.
     bool shownOnce_ = false;
+    bool wantedGone_ = false;  ///< `wanted_` showed pictures that are gone, and is not sent again.
     std::unordered_map<const Picture*, int> pictures_;
+    int nextId_ = 0;  ///< The page knows each picture by a number that no other picture has had.
 };
 
 }  // namespace tarsel

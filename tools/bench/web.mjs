@@ -330,7 +330,8 @@ try {
          ` ${of(studyFrames, times => times.length)} frames); ${framesAt(visitFrames, 0.99)} ms over all eight`],
     ["the page's memory after all eight episodes in one visit", '200 MB',
      `${memory(used => used.renderer + used.gpu)} MB (renderer ${memory(used => used.renderer)}, GPU process` +
-         ` ${memory(used => used.gpu)}; JavaScript heap ${mb(of(visits, run => run.jsHeap))}); routes that came` +
+         ` ${memory(used => used.gpu)}; JavaScript heap ${mb(of(visits, run => run.jsHeap))}, the game's` +
+         ` ${mb(of(visits, run => run.timings.gameMemory))}); routes that came` +
          ` to their end pages: ${visits.map(run => run.ended.join(' ')).join('; ')}`],
   ];
   console.log('| what | goal | measured |\n|---|---|---|');

@@ -1332,6 +1332,8 @@ const tarselPage = (() => {
       printErr: line => console.error(line),
     });
     mark('code');
+    // The game's own memory, which grows as it needs and never gives back.
+    if (timings) Object.defineProperty(timings, 'gameMemory', {enumerable: true, get: () => game.HEAP8.length});
     const text = await shell;
     if (typeof text === 'string') putBundle('shell', text);
     await Promise.all(fonts);
