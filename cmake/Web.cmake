@@ -30,7 +30,7 @@ file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/web/page/*)
 add_custom_target(site ALL
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/src/web/page/lay_out.py
     ${PROJECT_SOURCE_DIR}/src/web/page ${assets} ${PROJECT_SOURCE_DIR}/art/shell/parts/icon.svg ${site}
-    ${TARSEL_ASSETS_FROM}/tarsel-smaller
+    ${TARSEL_ASSETS_FROM}/tarsel-even
   DEPENDS ${page_files}
   COMMENT "Laying out the page's folder"
   VERBATIM)
@@ -53,7 +53,7 @@ tarsel_web_test(PicturesAndMasksLieOnTheDesktopsWholePixels looks whole-pixels)
 tarsel_web_test(WhatAnOpaquePictureHidesIsLeftOut looks hidden)
 tarsel_web_test(AGlowMovesWithItsPictureAndLooksTheSame looks moved-glow)
 tarsel_web_test(ARoomsViewShowsItsSpotsBeforeItsCloseUpsFilesCome looks spots-first)
-tarsel_web_test(ASmoothPictureKeptSmallerLooksAsItWas looks smaller)
+tarsel_web_test(APictureOfOneColourIsFilledWithIt looks even)
 foreach(n RANGE 1 8)
   tarsel_web_test(Room${n}AndOneOfItsCloseUpsLookAsOnTheDesktop looks room${n})
 endforeach()

@@ -1,6 +1,6 @@
 // The page draws each page of the shell, and a close-up of each room, as the desktop draws the same state: the
 // headless game goes from page to page, and the phone is touched where it touched.
-//   node tests/web/looks.mjs shell | room1 ... room8 | whole-pixels | hidden | moved-glow | spots-first | smaller
+//   node tests/web/looks.mjs shell | room1 ... room8 | whole-pixels | hidden | moved-glow | spots-first | even
 import {readFileSync} from 'node:fs';
 
 import {Headless, load, looksLike, playTouches, runCase, source, trouble, watchCalls} from './phone.mjs';
@@ -180,53 +180,48 @@ async function spotsFirst(on) {
   await tour(on, [['room8-view', 'new 8']]);
 }
 
-/// An even picture that the page keeps smaller, drawn at its size again as the page draws it, each pixel over a
-/// square, is the picture itself to within a few levels of a channel, laid over black, grey or white: the page
-/// decodes both as it would, banded or not.
-async function smaller({phone, site}) {
+/// A picture of one colour all over, which the page fills with that colour, looks as the picture itself to
+/// within a level or two of a channel, laid over black, grey or white: the page decodes it as it would, banded
+/// or not.
+async function even({phone, site}) {
   await load(phone, site);
   const index = await (await fetch(new URL('art/index.json', site))).json();
-  const kept = Object.entries(index.smaller);
-  if (!kept.length) throw new Error('no picture is kept smaller');
+  const filled = Object.entries(index.even);
+  if (!filled.length) throw new Error('no picture is of one colour');
   const faults = [];
-  for (const [key, [file, at, size]] of kept) {
+  for (const [key, colour] of filled) {
     const [name, offset] = key.split(':');
     const entry = index.packs[name][2].find(entry => entry[0] === Number(offset));
-    const fault = await phone.page.evaluate(async ({site, name, entry, file, at, size}) => {
-      const bytesOf = async (path, from, length) =>
-        new Uint8Array(await (await fetch(site + path)).arrayBuffer()).subarray(from, from + length);
-      const decode = bytes => createImageBitmap(new Blob([bytes], {type: 'image/webp'}));
-      const whole = await bytesOf(`packs/${name}.pictures`, entry[0], entry[1]);
+    const fault = await phone.page.evaluate(async ({site, name, entry, colour}) => {
+      const whole = new Uint8Array(await (await fetch(`${site}packs/${name}.pictures`)).arrayBuffer())
+                        .subarray(entry[0], entry[0] + entry[1]);
       const bands = [];
       for (let band = 0; band < whole.length;) {
         const length = 8 + new DataView(whole.buffer, whole.byteOffset + band + 4, 4).getUint32(0, true);
-        bands.push(await decode(whole.subarray(band, band + length + (length & 1))));
+        bands.push(await createImageBitmap(new Blob([whole.subarray(band, band + length + (length & 1))],
+                                                    {type: 'image/webp'})));
         band += length + (length & 1);
-      }
-      const small = await decode(await bytesOf(`joined/${file}.pictures`, at, size));
-      if (small.width !== entry[2] || small.height !== entry[3]) {
-        return `is ${small.width} x ${small.height}, where the index says ${entry[2]} x ${entry[3]}`;
       }
       const width = bands[0].width, height = bands.reduce((sum, band) => sum + band.height, 0);
       let most = 0;
       for (const ground of ['#000', '#808080', '#fff']) {
-        const [own, drawn] = [0, 1].map(() => new OffscreenCanvas(width, height).getContext('2d', {willReadFrequently: true}));
-        for (const pen of [own, drawn]) {
+        const [own, filled] = [0, 1].map(() => new OffscreenCanvas(width, height).getContext('2d', {willReadFrequently: true}));
+        for (const pen of [own, filled]) {
           pen.fillStyle = ground;
           pen.fillRect(0, 0, width, height);
         }
         bands.reduce((top, band) => (own.drawImage(band, 0, top), top + band.height), 0);
-        drawn.imageSmoothingEnabled = false;
-        drawn.drawImage(small, 0, 0, width, height);
-        const [a, b] = [own, drawn].map(pen => pen.getImageData(0, 0, width, height).data);
+        filled.fillStyle = `rgba(${colour.slice(0, 3)},${colour[3] / 255})`;
+        filled.fillRect(0, 0, width, height);
+        const [a, b] = [own, filled].map(pen => pen.getImageData(0, 0, width, height).data);
         for (let i = 0; i < a.length; ++i) most = Math.max(most, Math.abs(a[i] - b[i]));
       }
-      return most > 4 ? `differs by up to ${most} levels drawn at its size` : null;
-    }, {site, name, entry, file, at, size});
+      return most > 2 ? `differs by up to ${most} levels from its colour` : null;
+    }, {site, name, entry, colour});
     if (fault) faults.push(`${key} ${fault}`);
   }
   if (faults.length) throw new Error(faults.join('\n'));
-  console.log(`${kept.length} pictures kept smaller, each as it was`);
+  console.log(`${filled.length} pictures of one colour, each filled as it looks`);
 }
 
 /// Draws a glowing picture of the shell, then the same moved by whole pixels: its glow, which the page makes
@@ -258,7 +253,7 @@ async function movedGlow({phone, site}) {
 }
 
 const cases = {shell: on => tour(on, shellTour), 'whole-pixels': wholePixels, hidden, 'moved-glow': movedGlow,
-               'spots-first': spotsFirst, smaller};
+               'spots-first': spotsFirst, even};
 for (let room = 1; room <= 8; ++room) {
   const closeUp = firstCloseUp(room);
   cases['room' + room] = on => tour(on, [[`room${room}-view`, `new ${room}`], [`room${room}-${closeUp}`, `tap ${closeUp}`]]);

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Lays out the page's folder: the page itself, the timelines bundled by folder, and the pictures, sounds,
-fonts and pages of a desktop build. Usage: lay_out.py PAGE_SOURCES ASSETS ICON_SVG SITE SMALLER
+fonts and pages of a desktop build. Usage: lay_out.py PAGE_SOURCES ASSETS ICON_SVG SITE EVEN
 
-SMALLER is the desktop build's tarsel-smaller, which tells which large pictures are even enough to be kept
-at a fraction of their size."""
+EVEN is the desktop build's tarsel-even, which tells which large pictures are one colour all over."""
 
 import hashlib
 import json
@@ -14,7 +13,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-page, assets, icon, site, smaller_tool = (Path(argument) for argument in sys.argv[1:6])
+page, assets, icon, site, even_tool = (Path(argument) for argument in sys.argv[1:6])
 art = assets / "art"
 
 
@@ -165,48 +164,34 @@ for timeline in sorted(art.rglob("*.json")):
         listed.append(entry)
     packs[name] = [stat.st_size, version(f"{stat.st_size}:{stat.st_mtime_ns}".encode()), listed]
 
-# A large picture that is even all over, such as a wash of colour over the stage, is kept by the page at a
-# fraction of its width and height, and drawn at its size again: it looks the same and holds a small part of
-# the memory. Each comes in a file of its bundle's, and `smaller` says where it lies in it; its pack's entry
-# gives the size that it is decoded at. What the tool found is kept beside the site, by the picture's digest.
-found_smaller = site.parent / "smaller"
-found_smaller.mkdir(parents=True, exist_ok=True)
+# A large picture of one colour all over, such as a wash that dims the stage, is filled with its colour by the
+# page, which decodes nothing for it: `even` gives the colour as [red, green, blue, alpha], from 0 to 255. What
+# the tool found is kept beside the site, by the digests of the tool and the picture, until either changes.
+found_even = site.parent / "even"
+found_even.mkdir(parents=True, exist_ok=True)
+tool_digest = version(even_tool.read_bytes())
+finds_used = set()
 
 
-def smaller_of(name: str, entry: list) -> tuple[bytes, int, int] | None:
+def colour_of(name: str, entry: list) -> list[int] | None:
     data = (art / f"{name}.pictures").read_bytes()[entry[0]:entry[0] + entry[1]]
-    digest = hashlib.sha1(data).hexdigest()
-    picture, size = found_smaller / f"{digest}.webp", found_smaller / f"{digest}.size"
-    if not size.exists():
-        said = subprocess.run([str(smaller_tool), str(art / f"{name}.pictures"), str(entry[0]), str(entry[1]),
-                               str(picture)], check=True, capture_output=True, text=True).stdout.split()
-        size.write_text(" ".join(said))
-    said = size.read_text().split()
-    return (picture.read_bytes(), int(said[0]), int(said[1])) if said else None
+    found = found_even / f"{tool_digest}-{hashlib.sha1(data).hexdigest()}"
+    finds_used.add(found.name)
+    if not found.exists():
+        found.write_text(subprocess.run([str(even_tool), str(art / f"{name}.pictures"), str(entry[0]),
+                                         str(entry[1])], check=True, capture_output=True, text=True).stdout)
+    said = found.read_text().split()
+    return [int(value) for value in said] if said else None
 
 
 candidates = [(name, entry) for name in sorted(packs) for entry in packs[name][2]
               if len(entry) == 5 and entry[2] * entry[3] >= 512 * 1024]
 with ThreadPoolExecutor(os.cpu_count() or 1) as pool:
-    found = list(pool.map(lambda candidate: smaller_of(*candidate), candidates))
-smaller = {}
-smaller_files: dict[str, bytearray] = {}
-for (name, entry), made in zip(candidates, found):
-    if made is None:
-        continue
-    data, width, height = made
-    if len(data) > entry[1]:  # It would cost more to fetch than the picture itself.
-        continue
-    file = f"{bundle_of(name.split('/')[0])}-smaller"
-    joined = smaller_files.setdefault(file, bytearray())
-    smaller[f"{name}:{entry[0]}"] = [file, len(joined), len(data)]
-    joined += data
-    entry[2:4] = [width, height]
-for listed in (pack[2] for pack in packs.values()):
-    for entry in listed:
-        if len(entry) > 5 and entry[5] in smaller:
-            first, at = entry[5].split(":")
-            entry[2:4] = next(other[2:4] for other in packs[first][2] if other[0] == int(at))
+    colours = list(pool.map(lambda candidate: colour_of(*candidate), candidates))
+for old in found_even.iterdir():
+    if old.name not in finds_used:
+        old.unlink()
+even = {f"{name}:{entry[0]}": colour for (name, entry), colour in zip(candidates, colours) if colour}
 
 # The inventory's items are many small files: they come in one, and each pack's entry says where it lies
 # in it, as a fourth element [file, offset].
@@ -229,16 +214,15 @@ for room in sorted({name.split("/")[0] for name in packs if name.startswith("roo
             continue
         data = (art / f"{name}.pictures").read_bytes()
         for entry in listed:
-            if entry[4] == 1 and len(entry) == 5 and f"{name}:{entry[0]}" not in smaller:
+            if entry[4] == 1 and len(entry) == 5 and f"{name}:{entry[0]}" not in even:
                 spots[f"{name}:{entry[0]}"] = [f"{room}-spots", len(joined)]
                 joined += data[entry[0]:entry[0] + entry[1]]
     if joined:
         joined_files[f"{room}-spots"] = bytes(joined)
-joined_files.update((name, bytes(data)) for name, data in smaller_files.items())
 for name, data in joined_files.items():
     write_if_changed(site / "joined" / f"{name}.pictures", data)
 
-index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {}, "spots": spots, "smaller": smaller,
+index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {}, "spots": spots, "even": even,
          "joined": {name: [len(data), version(data)] for name, data in joined_files.items()}}
 for name, files in bundles.items():
     data = json.dumps(files, separators=(",", ":")).encode()

@@ -242,20 +242,20 @@ const tarselPage = (() => {
       slice = sliceOf(first, Number(at), size);
     } else {
       slice = {name, offset, size, listed: listed && listed.slice(2, 4), bytes: listed ? listed[2] * listed[3] * 4 : 0,
-               bitmap: null, coming: null, seen: 0, rank: Infinity, spot: index.spots[key],
-               smaller: index.smaller[key]};
+               bitmap: null, coming: null, seen: 0, rank: Infinity, spot: index.spots[key]};
+      // A picture of one colour all over is filled with it: there is nothing to decode, or to keep.
+      const colour = index.even[key];
+      if (colour) {
+        Object.assign(slice, {bytes: 0, bitmap: {even: true}, colour: `rgba(${colour.slice(0, 3)},${colour[3] / 255})`});
+      }
     }
     slices.set(key, slice);
     return slice;
   }
 
-  /// The picture's bytes: kept smaller if it is even; else from the file of its room's spots if it is one
-  /// and its own file has not come, unless that is on its way and the spots are not.
+  /// The picture's bytes: from the file of its room's spots if it is one and its own file has not come,
+  /// unless that is on its way and the spots are not.
   function bytesOf(slice) {
-    if (slice.smaller) {
-      const [file, at, size] = slice.smaller;
-      return fetchJoined(file).then(all => all.slice(at, at + size, 'image/webp'));
-    }
     if (slice.spot && !came.has(slice.name) && (came.has('joined:' + slice.spot[0]) || !packs.has(slice.name))) {
       const [file, at] = slice.spot;
       return fetchJoined(file).then(spots => spots.slice(at, at + slice.size, 'image/webp'));
@@ -480,7 +480,7 @@ const tarselPage = (() => {
       // One whose file is on its way holds its place: skipping it for those the plan wants less than it
       // would decode them only to give them up again for it.
       if (slice.bitmap || slice.coming ||
-          !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]) || slice.smaller)) {
+          !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) {
         continue;
       }
       const large = slice.bytes >= 4 * smallPixels;  // four bytes a pixel
@@ -530,12 +530,12 @@ const tarselPage = (() => {
   function shape(target, c, at) {
     if (c[at] === 0) {
       const picture = pictures[c[at + 1]];
-      // A picture kept smaller is even enough that each of its pixels may be copied over a square of the
-      // canvas's: blended, drawing it larger would cost the processor as much as decoding it.
-      const smoothing = target.imageSmoothingEnabled;
-      if (picture.slice.smaller) target.imageSmoothingEnabled = false;
-      target.drawImage(picture.slice.bitmap, picture.x, picture.y, picture.w, picture.h);
-      target.imageSmoothingEnabled = smoothing;
+      if (picture.slice.colour) {
+        target.fillStyle = picture.slice.colour;
+        target.fillRect(picture.x, picture.y, picture.w, picture.h);
+      } else {
+        target.drawImage(picture.slice.bitmap, picture.x, picture.y, picture.w, picture.h);
+      }
     } else {
       const text = texts[c[at + 1]];
       target.font = fontOf(text, text.size);
