@@ -30,7 +30,7 @@ file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/web/page/*)
 add_custom_target(site ALL
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/src/web/page/lay_out.py
     ${PROJECT_SOURCE_DIR}/src/web/page ${assets} ${PROJECT_SOURCE_DIR}/art/shell/parts/icon.svg ${site}
-    ${TARSEL_ASSETS_FROM}/tarsel-even
+    ${TARSEL_ASSETS_FROM}/tarsel-even ${TARSEL_ASSETS_FROM}/tarsel-playtest
   DEPENDS ${page_files}
   COMMENT "Laying out the page's folder"
   VERBATIM)

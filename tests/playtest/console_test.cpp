@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
@@ -55,6 +56,17 @@ TEST(Console, ConditionsBindAsWrittenAndAGuardCoversTheRestOfItsLine) {
     EXPECT_EQ(game.app().page(), "intro");
     game.run("wait 0; if reachable play_btn: tap play_btn; tap next_btns  # the intro has run its course");
     EXPECT_EQ(game.app().page(), "select");
+}
+
+// The web page's folder lists what each room's view draws when its episode is new, to decode it first.
+TEST(Console, PicturesListsWhatTheStageDrawsBottomFirst) {
+    Game game{allEpisodes()};
+    game.run("new 1");
+    const auto drawn = nlohmann::json::parse(game.run("pictures"));
+    ASSERT_TRUE(drawn.is_array() && !drawn.empty());
+    EXPECT_THAT(drawn.front().at("file").get<std::string>(), testing::EndsWith("/room1/room.pictures"));
+    EXPECT_EQ(drawn.front().at("offset"), 0);
+    EXPECT_THAT([&] { game.run("pictures now"); }, failsWith("\"now\" is not expected"));
 }
 
 TEST(Console, AGameThatNeverComesToRestIsAnError) {

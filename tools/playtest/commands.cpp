@@ -151,6 +151,16 @@ void listTargets(Call& call) {
     call.answer = list.dump();
 }
 
+void pictures(Call& call) {
+    call.words.end();
+    Json list = Json::array();
+    for (const DrawCommand& command : call.player.app().stage().drawing()) {
+        if (const auto* picture = std::get_if<const Picture*>(&command.what))
+            list.push_back({{"file", (*picture)->file}, {"offset", (*picture)->offset}});
+    }
+    call.answer = list.dump();
+}
+
 void state(Call& call) {
     call.words.end();
     Record record = call.player.app().savedGame();
@@ -218,6 +228,7 @@ constexpr auto commands = std::to_array<Row>({
     {"shot", shot},
     {"where", where},
     {"targets", listTargets},
+    {"pictures", pictures},
     {"state", state},
     {"expect", expect},
     {"wait", wait},

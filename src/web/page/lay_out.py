@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Lays out the page's folder: the page itself, the timelines bundled by folder, and the pictures, sounds,
-fonts and pages of a desktop build. Usage: lay_out.py PAGE_SOURCES ASSETS ICON_SVG SITE EVEN
+fonts and pages of a desktop build. Usage: lay_out.py PAGE_SOURCES ASSETS ICON_SVG SITE EVEN PLAYTEST
 
-EVEN is the desktop build's tarsel-even, which tells which large pictures are one colour all over."""
+EVEN is the desktop build's tarsel-even, which tells which large pictures are one colour all over, and
+PLAYTEST its headless game, which tells what each room's view draws when its episode is new."""
 
 import hashlib
 import json
@@ -13,7 +14,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-page, assets, icon, site, even_tool = (Path(argument) for argument in sys.argv[1:6])
+page, assets, icon, site, even_tool, playtest = (Path(argument) for argument in sys.argv[1:7])
 art = assets / "art"
 
 
@@ -193,6 +194,23 @@ for old in found_even.iterdir():
         old.unlink()
 even = {f"{name}:{entry[0]}": colour for (name, entry), colour in zip(candidates, colours) if colour}
 
+# What each room's view draws when its episode is new, as the headless game draws it, by pack and offset: the
+# page decodes these under the loading animation and the title page, so that the view shows at once on Play.
+# Searching by the files' first frames finds more than a view draws, and more than the budget holds.
+
+
+def first_view(room: str) -> list[str]:
+    said = subprocess.run([str(playtest), "--random-value", "0"], input=f"new {room[4:]}\npictures\n",
+                          check=True, capture_output=True, text=True).stdout.splitlines()
+    drawn = json.loads(said[-1].removeprefix("ok "))
+    return sorted({f"{Path(picture['file']).resolve().relative_to(art.resolve()).with_suffix('').as_posix()}:"
+                   f"{picture['offset']}" for picture in drawn})
+
+
+rooms = sorted({name.split("/")[0] for name in packs if name.startswith("room")})
+with ThreadPoolExecutor(os.cpu_count() or 1) as pool:
+    views = dict(zip(rooms, pool.map(first_view, rooms)))
+
 # The inventory's items are many small files: they come in one, and each pack's entry says where it lies
 # in it, as a fourth element [file, offset].
 joined_files = {}
@@ -222,7 +240,7 @@ for room in sorted({name.split("/")[0] for name in packs if name.startswith("roo
 for name, data in joined_files.items():
     write_if_changed(site / "joined" / f"{name}.pictures", data)
 
-index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {}, "spots": spots, "even": even,
+index = {"bundles": {}, "packs": packs, "sounds": {}, "fonts": {}, "spots": spots, "even": even, "views": views,
          "joined": {name: [len(data), version(data)] for name, data in joined_files.items()}}
 for name, files in bundles.items():
     data = json.dumps(files, separators=(",", ":")).encode()

@@ -396,10 +396,10 @@ const tarselPage = (() => {
   /// What to decode ahead of the view on show: what it draws; then the small pictures of the rest of its own,
   /// for a change within a view is most often a small picture, but not of the close-ups of which it shows
   /// only their spots, nor of the pages beneath while a room is coming; then the room's title page, with the
-  /// episode's cover and buttons, while it is coming, or else the small pictures of the room's view, for it
-  /// is where a close-up goes back to; the room's view as it first shows, with the spots that its close-ups
-  /// show in it; the rest of the view's own pictures, and of the room's view; then each close-up as it
-  /// opens; then their small pictures, and then the rest.
+  /// episode's cover and buttons and what the room's view draws when the episode is new, while it is coming,
+  /// or else the small pictures of the room's view, for it is where a close-up goes back to; the room's view
+  /// as it first shows, with the spots that its close-ups show in it; the rest of the view's own pictures,
+  /// and of the room's view; then each close-up as it opens; then their small pictures, and then the rest.
   function planFor(shown) {
     const prefix = 'room' + room + '/';
     const coming = room && ['select', 'loading', 'title'].includes(gamePage);
@@ -417,6 +417,7 @@ const tarselPage = (() => {
       const view = [prefix + 'room', ...roomParts];
       if (coming) {
         files.push({name: prefix + 'title'}, {name: 'episode/cover'}, {name: 'episode/document'});
+        files.push(...firstView(room));
       } else {
         // Back from a close-up, the view most often shows a state that it did not show at first.
         files.push(...view.map(name => ({name, pick: small})));
@@ -432,6 +433,17 @@ const tarselPage = (() => {
     }
     files.push(...shown.map(name => ({name})));
     planAhead(files);
+  }
+
+  /// What a room's view draws when its episode is new, as the index lists it, by file: it is what Play shows.
+  function firstView(number) {
+    const offsets = new Map();
+    for (const key of index.views['room' + number] || []) {
+      const at = key.lastIndexOf(':');
+      if (!offsets.has(key.slice(0, at))) offsets.set(key.slice(0, at), new Set());
+      offsets.get(key.slice(0, at)).add(Number(key.slice(at + 1)));
+    }
+    return [...offsets].map(([name, drawn]) => ({name, pick: entry => drawn.has(entry[0])}));
   }
 
   let plan = [];  // the slices to decode ahead, the most wanted first
