@@ -491,10 +491,7 @@ const tarselPage = (() => {
       if (wanted > pictureBudget) return;
       // One whose file is on its way holds its place: skipping it for those the plan wants less than it
       // would decode them only to give them up again for it.
-      if (slice.bitmap || slice.coming ||
-          !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) {
-        continue;
-      }
+      if (slice.bitmap || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
       const large = slice.bytes >= 4 * smallPixels;  // four bytes a pixel
       if (large && decodingLarge >= atOnce.large) continue;
       if (!forget(slice.bytes, slice.rank)) return;
