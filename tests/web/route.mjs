@@ -5,7 +5,7 @@
 //   node tests/web/route.mjs episode3
 import {readFileSync} from 'node:fs';
 
-import {Headless, load, looksLike, playTouches, runCase, source, trouble} from './phone.mjs';
+import {Headless, load, looksLike, playTouches, runCase, sleep, source, tap, trouble, until} from './phone.mjs';
 
 /// The end page's score, in the stage's units.
 const score = {x: 70, y: 232, w: 205, h: 66};
@@ -43,9 +43,54 @@ async function playsToTheEnd({phone, site}, episode) {
       return [...times].filter(([, count]) => count > 2).map(([key, count]) => `${key}: ${count} times`);
     });
     if (again.length) throw new Error('pictures decoded again for the same plan:\n' + again.slice(0, 10).join('\n'));
+    await keepsOnlyWhatTheEndLeadsTo(phone, headless, episode);
   } finally {
     headless.close();
   }
+}
+
+/// The room's pictures that the page keeps decoded just now, each as 'file:offset' of the file that the index
+/// lists first for it, and a way to name the headless game's pictures so.
+async function heldOfRoom(phone, episode) {
+  await sleep(2000);  // for decodes under way to end
+  const {held, packs} = await phone.page.evaluate(async () => ({
+    held: tarselTimings.held, packs: (await (await fetch('art/index.json')).json()).packs}));
+  const named = ({file, offset}) => {
+    const name = file.replace(/^.*\/art\//, '').replace(/\.pictures$/, '');
+    const entry = (packs[name] ? packs[name][2] : []).find(listed => listed[0] === offset);
+    return entry && entry[5] ? entry[5] : name + ':' + offset;
+  };
+  return {held: held.filter(key => key.startsWith(`room${episode}/`)), named};
+}
+
+/// On the end page a close-up is several pages away: the room keeps decoded only what the end page draws and
+/// what its button Again leads to, the page with Play and the room's view of a new game. Gone home, to the
+/// shell's pages, it keeps nothing of the room.
+async function keepsOnlyWhatTheEndLeadsTo(phone, headless, episode) {
+  const middleOf = async path => {
+    const [x, y, w, h] = JSON.parse(await headless.run('where ' + path)).box;
+    return [x + w / 2, y + h / 2];
+  };
+  const home = await middleOf('hm_btn');
+  const reached = [JSON.parse(await headless.run('pictures'))];
+  for (const button of ['again_btn', 'next_btns']) {
+    await headless.run('tap ' + button);
+    reached.push(JSON.parse(await headless.run('pictures')));
+  }
+  // Home asks first, in the game as on the end page.
+  await headless.run('tap hm_btn');
+  const yes = await middleOf('hmeyes_Btn');
+  const {held, named} = await heldOfRoom(phone, episode);
+  const allowed = new Set(reached.flat().map(named));
+  const beyond = held.filter(key => !allowed.has(key));
+  if (beyond.length) throw new Error('the end page keeps pictures that it does not lead to:\n' + beyond.join('\n'));
+  await tap(phone, ...home);
+  await sleep(1000);
+  await tap(phone, ...yes);
+  await until(phone, () => phone.page.evaluate(() => document.getElementById('stage').dataset.page !== 'finalpages'),
+              'the shell');
+  const left = (await heldOfRoom(phone, episode)).held;
+  if (left.length) throw new Error('the shell keeps pictures of the room left:\n' + left.join('\n'));
 }
 
 const cases = {};

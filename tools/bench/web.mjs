@@ -4,7 +4,7 @@
 //   node tools/bench/web.mjs RELEASE_BUILD SITE_FOLDER [--runs N] [--all-runs N] [--keep FOLDER]
 // The study's route is played by touch `--runs` times, each in a fresh browser with an empty cache, and each
 // figure is the median of those runs; then all eight routes are played in one visit (`--all-runs` times), for
-// the page's memory at the end and for each room's coming on show. `--keep` writes what the page noted in each
+// the page's memory at the end and at its most, and for each room's coming on show. `--keep` writes what the page noted in each
 // run to that folder, as JSON.
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
@@ -249,8 +249,15 @@ async function studyRun(url, touches) {
 
 async function allEpisodesRun(url, touches) {
   const opened = await openSlowed(url);
+  // The most that the page held at any moment of the visit, read once a second.
+  let peak = {renderer: 0, gpu: 0};
+  const sample = setInterval(() => {
+    const now = pageMemory(opened.browser);
+    if (now.renderer + now.gpu > peak.renderer + peak.gpu) peak = now;
+  }, 1000);
   await playTouches(opened, touches);
   await sleep(3000);
+  clearInterval(sample);
   const memory = pageMemory(opened.browser);
   const timings = await timingsOf(opened);
   const jsHeap = await opened.page.evaluate(() => performance.memory ? performance.memory.usedJSHeapSize : 0);
@@ -261,7 +268,7 @@ async function allEpisodesRun(url, touches) {
     if (timings.pages[k].label === 'loading') ++episode;
     if (timings.pages[k].label === 'finalpages' && !ended.includes(episode)) ended.push(episode);
   }
-  return {timings, memory, jsHeap, ended};
+  return {timings, memory, peak, jsHeap, ended};
 }
 
 // The figures.
@@ -331,7 +338,8 @@ try {
     ["the page's memory after all eight episodes in one visit", '200 MB',
      `${memory(used => used.renderer + used.gpu)} MB (renderer ${memory(used => used.renderer)}, GPU process` +
          ` ${memory(used => used.gpu)}; JavaScript heap ${mb(of(visits, run => run.jsHeap))}, the game's` +
-         ` ${mb(of(visits, run => run.timings.gameMemory))}); routes that came` +
+         ` ${mb(of(visits, run => run.timings.gameMemory))}; the most at any moment of the visit` +
+         ` ${mb(of(visits, run => run.peak.renderer + run.peak.gpu))}); routes that came` +
          ` to their end pages: ${visits.map(run => run.ended.join(' ')).join('; ')}`],
   ];
   console.log('| what | goal | measured |\n|---|---|---|');

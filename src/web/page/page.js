@@ -351,6 +351,7 @@ const tarselPage = (() => {
                            slice.bytes = bitmap.width * bitmap.height * 4;
                            decodedBytes += slice.bytes;
                            decoded.add(slice);
+                           giveUpLeft();
                          })
                          .catch(error => {
                            slice.coming = null;
@@ -384,7 +385,8 @@ const tarselPage = (() => {
     return fits();
   }
 
-  let room = 0;         // the room in play, or being loaded
+  let room = 0;         // the room in play, or being loaded, or the last one played
+  let roomLeft = false;  // whether that room's episode has gone to its end page or the shell's since
   let gamePage = '';    // the game's page on show
   let view = '';        // the files of pictures that the drawing on show draws from
   const onShow = new Set();        // the names of those files
@@ -393,16 +395,28 @@ const tarselPage = (() => {
   const roomParts = ['episode/document', 'game/game', 'game/inventory', 'game/back', 'game/count',
                      'game/hint_button'];
 
+  /// Where the room stands: 'play' in its game frame, or on the page with Play; 'coming' from when it is
+  /// chosen until then; 'ending' on its end page, whose buttons lead to the page with Play and to the shell;
+  /// 'left' on the shell's pages after, until it is chosen again. Its close-ups are then several pages away.
+  function roomStands() {
+    if (!room) return '';
+    if (['main', 'playpage'].includes(gamePage)) return 'play';
+    if (gamePage === 'finalpages') return 'ending';
+    return roomLeft ? 'left' : 'coming';
+  }
+
   /// What to decode ahead of the view on show: what it draws; then the small pictures of the rest of its own,
   /// for a change within a view is most often a small picture, but not of the close-ups of which it shows
   /// only their spots, nor of the pages beneath while a room is coming; then the room's title page, with the
-  /// episode's cover and buttons and what the room's view draws when the episode is new, while it is coming,
-  /// or else the small pictures of the room's view, for it is where a close-up goes back to; the room's view
-  /// as it first shows, with the spots that its close-ups show in it; the rest of the view's own pictures,
-  /// and of the room's view; then each close-up as it opens; then their small pictures, and then the rest.
+  /// episode's cover and buttons and what the room's view draws when the episode is new, while it is coming
+  /// or ending, or else the small pictures of the room's view, for it is where a close-up goes back to; the
+  /// room's view as it first shows, with the spots that its close-ups show in it; the rest of the view's own
+  /// pictures, and of the room's view; then each close-up as it opens; then their small pictures, and then
+  /// the rest. A room ending or left plans none of its close-ups, and gives up what it keeps of them.
   function planFor(shown) {
     const prefix = 'room' + room + '/';
-    const coming = room && ['select', 'loading', 'title'].includes(gamePage);
+    const stands = roomStands();
+    const coming = stands === 'coming' || stands === 'ending';
     const drawn = (name, entry) => slicesOnShow.has(sliceOf(name, entry[0], entry[1]));
     const small = entry => entry[2] * entry[3] < smallPixels;
     // A room's view shows a spot of each close-up; all the rest of the close-ups would not fit. While a room
@@ -413,15 +427,14 @@ const tarselPage = (() => {
     const own = shown.filter(name => coming ? ownPage(name) : !onlySpots(name));
     const files = shown.map(name => ({name, pick: entry => drawn(name, entry)}));
     files.push(...own.map(name => ({name, pick: small})));
-    if (room) {
+    if (coming) {
+      files.push({name: prefix + 'title'}, {name: 'episode/cover'}, {name: 'episode/document'});
+      files.push(...firstView(room));
+    }
+    if (stands === 'play' || stands === 'coming') {
       const view = [prefix + 'room', ...roomParts];
-      if (coming) {
-        files.push({name: prefix + 'title'}, {name: 'episode/cover'}, {name: 'episode/document'});
-        files.push(...firstView(room));
-      } else {
-        // Back from a close-up, the view most often shows a state that it did not show at first.
-        files.push(...view.map(name => ({name, pick: small})));
-      }
+      // Back from a close-up, the view most often shows a state that it did not show at first.
+      if (stands === 'play') files.push(...view.map(name => ({name, pick: small})));
       const others = Object.keys(index.packs).filter(name => name.startsWith(prefix) &&
                                                             !/\/(room|title|ending)$/.test(name));
       others.sort((a, b) => index.packs[a][0] - index.packs[b][0]);  // as fetchRoom fetches them
@@ -433,6 +446,15 @@ const tarselPage = (() => {
     }
     files.push(...shown.map(name => ({name})));
     planAhead(files);
+    giveUpLeft();
+  }
+
+  /// A room ending or left gives up the pictures of it that no plan wants, and those that come after.
+  function giveUpLeft() {
+    if (!['ending', 'left'].includes(roomStands())) return;
+    for (const slice of [...decoded]) {
+      if (slice.name.startsWith(`room${room}/`) && slice.rank === Infinity && slice.seen < drawings) drop(slice);
+    }
   }
 
   /// What a room's view draws when its episode is new, as the index lists it, by file: it is what Play shows.
@@ -1257,6 +1279,7 @@ const tarselPage = (() => {
     page(label) {
       canvas.dataset.page = label;
       gamePage = label;
+      if (['finalpages', 'intro', 'home', 'preselect'].includes(label)) roomLeft = true;
       if (timings) timings.pages.push({label, at: performance.now()});
     },
     needArt,
@@ -1267,6 +1290,7 @@ const tarselPage = (() => {
   /// first, then its close-ups, the smallest first so that most come soonest, and its end page last.
   function fetchRoom(number) {
     room = number;
+    roomLeft = false;
     const name = 'room' + number;
     // A room chosen again has its bundle in place already.
     Promise.resolve(fetchBundle(name)).catch(error => fail(error.message));
@@ -1343,6 +1367,15 @@ const tarselPage = (() => {
     mark('code');
     // The game's own memory, which grows as it needs and never gives back.
     if (timings) Object.defineProperty(timings, 'gameMemory', {enumerable: true, get: () => game.HEAP8.length});
+    // The pictures kept decoded just now, each as 'file:offset', and what they and the halos hold.
+    if (timings) {
+      Object.defineProperty(timings, 'held', {get: () => [...decoded].map(slice => slice.name + ':' + slice.offset)});
+      Object.defineProperty(timings, 'heldBytes', {enumerable: true, get: () => decodedBytes});
+      Object.defineProperty(timings, 'haloBytes', {
+        enumerable: true,
+        get: () => [...halos.values()].reduce((sum, {canvas}) => sum + canvas.width * canvas.height * 4, 0),
+      });
+    }
     const text = await shell;
     if (typeof text === 'string') putBundle('shell', text);
     await Promise.all(fonts);
