@@ -235,11 +235,19 @@ const timingsOf = opened => opened.page.evaluate(() => ({
     name: new URL(entry.name).pathname, start: entry.startTime, end: entry.responseEnd, sent: entry.transferSize})),
 }));
 
+/// A route's last touch sets its ending going, and the end page comes some three seconds later, or more when
+/// the page's thread is busy: the figures are read once it is up, and the page at rest.
+async function toTheEndPage(opened) {
+  const ended = () => opened.page.evaluate(() => tarselTimings.pages.at(-1).label === 'finalpages');
+  await until(opened, ended, 'the end page', 30).catch(() => {});
+  await sleep(3000);
+}
+
 async function studyRun(url, touches) {
   const opened = await openSlowed(url);
   const first = await firstPicture(opened);
   await playTouches(opened, touches);
-  await sleep(3000);
+  await toTheEndPage(opened);
   const timings = await timingsOf(opened);
   const trouble = opened.log.filter(line => /damaged|cannot|pageerror|tarsel:/.test(line));
   await opened.browser.close();
@@ -256,7 +264,7 @@ async function allEpisodesRun(url, touches) {
     if (now.renderer + now.gpu > peak.renderer + peak.gpu) peak = now;
   }, 1000);
   await playTouches(opened, touches);
-  await sleep(3000);
+  await toTheEndPage(opened);
   clearInterval(sample);
   const memory = pageMemory(opened.browser);
   const timings = await timingsOf(opened);
