@@ -1,6 +1,7 @@
 // Plays an episode's route on the phone by touch, from the home page to the end page, and checks that each
-// step leaves the screen, and the end page, as the headless game draws them. The headless game plays each step
-// first and says where each touch lands and how long it waits before it. ctest plays the study's; the others
+// step leaves the screen, and the end page, as the headless game draws them, and that the pictures kept
+// decoded at the end are only those that the end page leads to. The headless game plays each step first and
+// says where each touch lands and how long it waits before it. ctest plays the study's; the others
 // are run by hand:
 //   node tests/web/route.mjs episode3
 import {readFileSync} from 'node:fs';
