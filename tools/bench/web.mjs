@@ -4,8 +4,8 @@
 //   node tools/bench/web.mjs RELEASE_BUILD SITE_FOLDER [--runs N] [--all-runs N] [--keep FOLDER]
 // The study's route is played by touch `--runs` times, each in a fresh browser with an empty cache, and each
 // figure is the median of those runs; then all eight routes are played in one visit (`--all-runs` times), for
-// the page's memory at the end and at its most, and for each room's coming on show. `--keep` writes what the page noted in each
-// run to that folder, as JSON.
+// the page's memory at the end and at its most, and for each room's coming on show. `--keep` writes what the
+// page noted in each run to that folder, as JSON.
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
