@@ -1365,10 +1365,10 @@ const tarselPage = (() => {
       printErr: line => console.error(line),
     });
     mark('code');
-    // The game's own memory, which grows as it needs and never gives back.
-    if (timings) Object.defineProperty(timings, 'gameMemory', {enumerable: true, get: () => game.HEAP8.length});
-    // The pictures kept decoded just now, each as 'file:offset', and what they and the halos hold.
     if (timings) {
+      // The game's own memory, which grows as it needs and never gives back.
+      Object.defineProperty(timings, 'gameMemory', {enumerable: true, get: () => game.HEAP8.length});
+      // The pictures kept decoded just now, each as 'file:offset', and what they and the halos hold.
       Object.defineProperty(timings, 'held', {get: () => [...decoded].map(slice => slice.name + ':' + slice.offset)});
       Object.defineProperty(timings, 'heldBytes', {enumerable: true, get: () => decodedBytes});
       Object.defineProperty(timings, 'haloBytes', {
