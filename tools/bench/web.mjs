@@ -87,15 +87,19 @@ function drawingFrom(timings, at, before = Infinity) {
 }
 
 /// From each tap, as the finger leaves the glass (when the game hears the click), to the frame after the
-/// first drawing made after it, shown; a tap that changes nothing before the next touch is left out.
+/// drawing that the game makes as it answers, shown. A tap that changes nothing as it is answered is left
+/// out, as the desktop's bench leaves it out: a drawing that comes later, before the next touch, is the
+/// countdown's or an animation's, not the tap's.
 function tapTimes(timings) {
   const touches = timings.touches;
   const times = [];
   for (let k = 0; k < touches.length; ++k) {
     if (touches[k].what !== 0 || !touches[k + 1] || touches[k + 1].what !== 2) continue;
-    const next = touches[k + 2] ? touches[k + 2].handled : Infinity;
-    const drawing = drawingFrom(timings, touches[k + 1].handled, next);
-    if (drawing) times.push(drawing.shown.presented - touches[k + 1].at);
+    const lift = touches[k + 1];
+    const answer = timings.turns.find(turn => turn.at >= lift.handled);
+    if (!answer) continue;
+    const drawing = drawingFrom(timings, lift.handled, answer.at + answer.took + 0.001);
+    if (drawing) times.push(drawing.shown.presented - lift.at);
   }
   return times;
 }

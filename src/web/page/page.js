@@ -690,7 +690,10 @@ const tarselPage = (() => {
   }
 
   /// Notes a drawing made, and when the frame that shows it has been painted: a drawing made in a frame's
-  /// turn is painted at the end of that turn, and one made between frames in the next frame.
+  /// turn is painted at the end of that turn, and one made between frames in the next frame. The note is a
+  /// task of the highest priority, posted from the frame's callbacks, which runs as soon as the frame's own
+  /// task has handed the frame on; a message or a timer posted there waits while the busy page's thread runs
+  /// the frames after it, up to a hundred milliseconds and more under the benchmark's slowdown.
   function timeDrawing(started, shown) {
     const drawing = {at: performance.now(), shown};
     drawing.took = drawing.at - started;
@@ -698,8 +701,10 @@ const tarselPage = (() => {
     timings.draws.push(drawing);
     if (shown) {
       const painted = () => {
+        const note = () => drawing.presented = performance.now();
+        if (window.scheduler && scheduler.postTask) return scheduler.postTask(note, {priority: 'user-blocking'});
         const channel = new MessageChannel();
-        channel.port1.onmessage = () => drawing.presented = performance.now();
+        channel.port1.onmessage = note;
         channel.port2.postMessage(0);
       };
       if (inFrame) painted(); else requestAnimationFrame(painted);
