@@ -86,10 +86,13 @@ function drawingFrom(timings, at, before = Infinity) {
   return shown ? {made, shown} : null;
 }
 
-/// From each tap, as the finger leaves the glass (when the game hears the click), to the frame after the
-/// drawing that the game makes as it answers, shown. A tap that changes nothing as it is answered is left
-/// out, as the desktop's bench leaves it out: a drawing that comes later, before the next touch, is the
-/// countdown's or an animation's, not the tap's.
+/// From each tap, as the finger leaves the glass (when the game hears the click), to the frame that shows the
+/// drawing that the game makes as it answers. A tap that changes nothing as it is answered is left out, as the
+/// desktop's bench leaves it out: a drawing that comes later, before the next touch, is the countdown's or an
+/// animation's, not the tap's. Chromium times the lift to the frame shown after the page has answered it, if
+/// that took 16 ms or more; a drawing that waited for its pictures is shown as many frames later as the page
+/// notes, by when each frame began. A message posted from the frame would come later still on the busy page's
+/// thread, behind the frames after it.
 function tapTimes(timings) {
   const touches = timings.touches;
   const times = [];
@@ -99,7 +102,9 @@ function tapTimes(timings) {
     const answer = timings.turns.find(turn => turn.at >= lift.handled);
     if (!answer) continue;
     const drawing = drawingFrom(timings, lift.handled, answer.at + answer.took + 0.001);
-    if (drawing) times.push(drawing.shown.presented - lift.at);
+    if (!drawing || drawing.made.frame === undefined || drawing.shown.frame === undefined) continue;
+    const timed = timings.lifts.find(entry => Math.abs(entry.at - lift.at) < 0.5);
+    times.push((timed ? timed.took : 16) + drawing.shown.frame - drawing.made.frame);
   }
   return times;
 }

@@ -21,6 +21,16 @@ const tarselPage = (() => {
       {touches: [], draws: [], turns: [], pages: [], needed: [], decoded: [], plans: 0, marks: {}} : null;
   const mark = name => timings && (timings.marks[name] = performance.now());
   if (timings) {
+    // The browser's own account of each lift of a touch that took 16 ms or more: from the lift to the frame
+    // shown after the page has answered it.
+    timings.lifts = [];
+    if (PerformanceObserver.supportedEntryTypes?.includes('event')) {
+      new PerformanceObserver(list => {
+        for (const entry of list.getEntries()) {
+          if (entry.name === 'pointerup') timings.lifts.push({at: entry.startTime, took: entry.duration});
+        }
+      }).observe({type: 'event', durationThreshold: 16, buffered: true});
+    }
     window.tarselTimings = timings;
     performance.setResourceTimingBufferSize(5000);
   }
@@ -689,26 +699,22 @@ const tarselPage = (() => {
     return true;
   }
 
-  /// Notes a drawing made, and when the frame that shows it has been painted: a drawing made in a frame's
-  /// turn is painted at the end of that turn, and one made between frames in the next frame. The note is a
-  /// task of the highest priority, posted from the frame's callbacks, which runs as soon as the frame's own
-  /// task has handed the frame on; a message or a timer posted there waits while the busy page's thread runs
-  /// the frames after it, up to a hundred milliseconds and more under the benchmark's slowdown.
+  /// Notes a drawing made; the frame that hands it to the display, by the time at which that frame began (a
+  /// drawing made in a frame's turn goes with that frame, one made between frames with the next); and, for
+  /// a drawing shown, when the task of that frame has ended, as a message posted from it.
   function timeDrawing(started, shown) {
     const drawing = {at: performance.now(), shown};
     drawing.took = drawing.at - started;
     if (!shown) drawing.waitingFor = [...waitingFor];
     timings.draws.push(drawing);
-    if (shown) {
-      const painted = () => {
-        const note = () => drawing.presented = performance.now();
-        if (window.scheduler && scheduler.postTask) return scheduler.postTask(note, {priority: 'user-blocking'});
-        const channel = new MessageChannel();
-        channel.port1.onmessage = note;
-        channel.port2.postMessage(0);
-      };
-      if (inFrame) painted(); else requestAnimationFrame(painted);
-    }
+    const inThisFrame = time => {
+      drawing.frame = time;
+      if (!shown) return;
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => drawing.presented = performance.now();
+      channel.port2.postMessage(0);
+    };
+    if (inFrame) inThisFrame(frameBegan); else requestAnimationFrame(inThisFrame);
     return shown;
   }
 
@@ -1220,6 +1226,7 @@ const tarselPage = (() => {
   }
 
   let inFrame = false;  // in a turn that a frame of the display called
+  let frameBegan = 0;    // and when that frame began, in the page's clock
 
   /// Turns the clock at once, not at the next frame, so that what a tap does is painted a frame sooner.
   function answer() {
@@ -1231,6 +1238,7 @@ const tarselPage = (() => {
 
   function turn(frameTime) {
     inFrame = frameTime !== undefined;
+    if (inFrame) frameBegan = frameTime;
     frame = 0;
     if (closed) return;
     const now = performance.now();
