@@ -10,7 +10,8 @@ const tarselPage = (() => {
   const fields = 18;
   /// Decoded pictures are kept up to about this many bytes, the oldest given up first.
   const pictureBudget = 64 * 1024 * 1024;
-  /// A picture of fewer pixels is small: a change within a view, or a spot, not a backdrop.
+  /// A picture of fewer pixels is small: a change within a view, or a spot, not a backdrop. The bake keeps
+  /// such a picture whole; it may cut a larger one into bands.
   const smallPixels = 512 * 1024;
   const params = new URLSearchParams(location.search);
   const verbose = params.has('verbose');
@@ -328,10 +329,15 @@ const tarselPage = (() => {
     return layer;
   }
 
-  async function decodeBands(blob) {
-    // Most pictures are one band, whose size, after the first eight bytes, says so.
-    const head = new DataView(await blob.slice(0, 8).arrayBuffer());
-    if (head.byteLength < 8 || 8 + head.getUint32(4, true) >= blob.size - 1) return createImageBitmap(blob);
+  /// `listed` is the picture's width and height, as the index gives them.
+  async function decodeBands(blob, listed) {
+    // The bake cuts only a picture of `smallPixels` or more into bands. Of one that the index does not list,
+    // the size of its first band, after its first eight bytes, says whether there are more.
+    if (listed && listed[0] * listed[1] < smallPixels) return createImageBitmap(blob);
+    if (!listed) {
+      const head = new DataView(await blob.slice(0, 8).arrayBuffer());
+      if (head.byteLength < 8 || 8 + head.getUint32(4, true) >= blob.size - 1) return createImageBitmap(blob);
+    }
     const id = ++laid;
     return new Promise((resolve, reject) => {
       layings.set(id, {resolve, reject});
@@ -347,7 +353,7 @@ const tarselPage = (() => {
       const coming = slice.bytes;
       comingBytes += coming;
       slice.coming = bytesOf(slice)
-                         .then(bytes => decodeBands(bytes))
+                         .then(bytes => decodeBands(bytes, slice.listed))
                          .finally(() => comingBytes -= coming)
                          .then(bitmap => {
                            // What the index says of a picture's size plans what is decoded ahead.
@@ -587,6 +593,22 @@ const tarselPage = (() => {
     }
   }
 
+  /// How wide a text is drawn, in its own units. The fonts are in before the game starts, so a width once
+  /// measured stands; measuring, and setting the font to measure in, costs the page's thread on every drawing.
+  const widths = new Map();  // font and words -> width
+  function widthOf(text) {
+    const font = fontOf(text, text.size);
+    const key = font + '\n' + text.words;
+    let width = widths.get(key);
+    if (width === undefined) {
+      context.font = font;
+      width = context.measureText(text.words).width;
+      if (widths.size >= 1024) widths.clear();
+      widths.set(key, width);
+    }
+    return width;
+  }
+
   /// The box round what a command shows, in its own units.
   function boxOf(c, at, textsOf = texts) {
     if (c[at] === 0) {
@@ -594,8 +616,7 @@ const tarselPage = (() => {
       return {x: picture.x, y: picture.y, w: picture.w, h: picture.h};
     }
     const text = textsOf[c[at + 1]];
-    context.font = fontOf(text, text.size);
-    const width = context.measureText(text.words).width;
+    const width = widthOf(text);
     const start = [0, 0.5, 1][text.align] * width;
     return {x: -start, y: -text.size, w: width, h: text.size * 1.4};
   }
@@ -612,25 +633,35 @@ const tarselPage = (() => {
             whole(sy * c[at + 7])];
   }
 
+  function masked(c, at) {
+    const [x, y, w, h] = [c[at + 9], c[at + 10], c[at + 11], c[at + 12]];
+    return !(x <= 0 && y <= 0 && x + w >= stage.w && y + h >= stage.h);
+  }
+
   /// Keeps what is drawn to the pixels whose centres lie in the command's mask, as on the desktop.
   function clipTo(c, at, sx, sy) {
     const [x, y, w, h] = [c[at + 9], c[at + 10], c[at + 11], c[at + 12]];
-    if (x <= 0 && y <= 0 && x + w >= stage.w && y + h >= stage.h) return;
     const left = whole(x * sx), top = whole(y * sy);
+    context.setTransform(1, 0, 0, 1, 0, 0);
     context.beginPath();
     context.rect(left, top, whole((x + w) * sx) - left, whole((y + h) * sy) - top);
     context.clip();
   }
 
+  /// Draws a command with its own transform and alpha, which the next command sets again. Only a mask needs
+  /// the context's state saved and restored round it, which costs the page's thread more than all the rest.
   function drawCommand(c, at, sx, sy) {
     const alpha = Math.min(1, c[at + 8]);
     if (!(alpha > 0)) return;
-    context.save();
-    clipTo(c, at, sx, sy);
+    const mask = masked(c, at);
+    if (mask) {
+      context.save();
+      clipTo(c, at, sx, sy);
+    }
     context.setTransform(...transformOf(c, at, sx, sy));
     context.globalAlpha = alpha;
     shape(context, c, at);
-    context.restore();
+    if (mask) context.restore();
   }
 
   /// The glow round what a command shows, as the desktop draws it: its outline blurred twice by a box of
@@ -684,12 +715,15 @@ const tarselPage = (() => {
       if (halos.size > 32) halos.delete(halos.keys().next().value);
       halos.set(key, halo);
     }
-    context.save();
-    clipTo(c, at, sx, sy);
+    const mask = masked(c, at);
+    if (mask) {
+      context.save();
+      clipTo(c, at, sx, sy);
+    }
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.globalAlpha = alpha;
     context.drawImage(halo.canvas, originX + halo.x, originY + halo.y);
-    context.restore();
+    if (mask) context.restore();
   }
 
   function sameGlow(c, a, b) {
@@ -1250,6 +1284,8 @@ const tarselPage = (() => {
 
   // What the game asks of the page.
 
+  let shownCursor = '';
+
   const calls = {
     picture(id, file, offset, size, x, y, w, h, opaque) {
       pictures[id] = {slice: sliceOf(packName(file), offset, size), x, y, w, h, opaque};
@@ -1259,7 +1295,9 @@ const tarselPage = (() => {
     },
     draw,
     hand(hand) {
-      canvas.style.cursor = hand ? 'pointer' : 'default';
+      // Set on each turn; a style set, even to what it was, costs the page's thread.
+      const cursor = hand ? 'pointer' : 'default';
+      if (cursor !== shownCursor) canvas.style.cursor = shownCursor = cursor;
     },
     sound(what, name) {
       if (what === 0) sound.play(name);
