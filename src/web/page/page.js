@@ -649,7 +649,7 @@ const tarselPage = (() => {
   }
 
   /// Draws a command with its own transform and alpha, which the next command sets again. Only a mask needs
-  /// the context's state saved and restored round it, which costs the page's thread more than all the rest.
+  /// the context's state saved and restored round it, which costs the page's thread more than the drawing.
   function drawCommand(c, at, sx, sy) {
     const alpha = Math.min(1, c[at + 8]);
     if (!(alpha > 0)) return;
