@@ -1,6 +1,7 @@
 // The page draws each page of the shell, and a close-up of each room, as the desktop draws the same state: the
 // headless game goes from page to page, and the phone is touched where it touched.
-//   node tests/web/looks.mjs shell | room1 ... room8 | whole-pixels | hidden | moved-glow | spots-first | even
+//   node tests/web/looks.mjs shell | on-page | room1 ... room8 | whole-pixels | hidden | moved-glow | spots-first |
+//                            even
 import {readFileSync} from 'node:fs';
 
 import {Headless, load, looksLike, playTouches, runCase, source, trouble, watchCalls} from './phone.mjs';
@@ -86,23 +87,23 @@ async function wholePixels({phone, site}) {
         Float64Array.of(0, id, 1, 0, 0, 1, x, y, 1, ...box, 0, 0, 0, 0, 0);
     while (!pageCalls.draw(command([0, 0]), 1)) await new Promise(resolve => setTimeout(resolve, 50));
     // From here to the end nothing else can draw, so each drawing is read as it was drawn.
-    const stage = document.getElementById('stage');
+    const stage = tarselPage.size();
     if (stage.width !== 1920 || stage.height !== 1080) {
       throw new Error(`the canvas is ${stage.width} x ${stage.height}`);
     }
     const drawn = (...shown) => {
       pageCalls.draw(command(...shown), 1);
-      return stage.getContext('2d').getImageData(0, 0, stage.width, stage.height).data;
+      return tarselPage.pixels();
     };
     const faults = [];
     for (const [move, pixels] of moves) {
-      const [wanted, shown] = [drawn(pixels), drawn(move)];
+      const [wanted, shown] = [await drawn(pixels), await drawn(move)];
       if (shown.some((value, i) => value !== wanted[i])) {
         faults.push(`moved by ${move}, it is not on ${pixels.map(v => 2 * v)}`);
       }
     }
-    const whole = drawn([0, 0]);
-    const inMask = drawn([0, 0], mask.units);
+    const whole = await drawn([0, 0]);
+    const inMask = await drawn([0, 0], mask.units);
     const {left, top, right, bottom} = mask.pixels;
     // The first and last pixels inside each edge, and the first outside it.
     const lines = [[left - 1, 'column', false], [left, 'column', true], [right - 1, 'column', true],
@@ -143,13 +144,11 @@ async function hidden({phone, site}) {
     while (!pageCalls.draw(Float64Array.of(...command(cover, [0, 0], leftHalf)), 1)) {
       await new Promise(resolve => setTimeout(resolve, 50));
     }
-    const stage = document.getElementById('stage');
-    const pixels = () => stage.getContext('2d').getImageData(0, 0, stage.width, stage.height).data;
-    const alone = pixels();
+    const alone = await tarselPage.pixels();
     const faults = [];
     if (!pageCalls.draw(drawing([100, 200]), 2)) {
       faults.push('it waits for a picture that the backdrop hides');
-    } else if (pixels().some((value, i) => value !== alone[i])) {
+    } else if ((await tarselPage.pixels()).some((value, i) => value !== alone[i])) {
       faults.push('a picture that the backdrop hides changes what is drawn');
     }
     // A backdrop that fills the stage hides a picture that fills it too, up to the canvas's edges.
@@ -236,15 +235,13 @@ async function movedGlow({phone, site}) {
     pageCalls.picture(id, `/art/${name}.pictures`, small.picture.offset, small.picture.size, ...small.box, false);
     const glowing = ([x, y]) => Float64Array.of(0, id, 1, 0, 0, 1, x, y, 1, 0, 0, 960, 540, 1, 0xffcc00, 1, 9, 5);
     while (!pageCalls.draw(glowing([200, 150]), 1)) await new Promise(resolve => setTimeout(resolve, 50));
-    const stage = document.getElementById('stage');
     // Two pixels a unit: the box round the picture and its glow, at each place.
     const [x, y, w, h] = small.box.map(v => 2 * v);
-    const block = (left, top) =>
-      stage.getContext('2d').getImageData(left + x - 40, top + y - 40, w + 80, h + 80).data;
-    const first = block(400, 300);
+    const block = (left, top) => tarselPage.pixels(left + x - 40, top + y - 40, w + 80, h + 80);
+    const first = await block(400, 300);
     if (first.every((value, i) => i % 4 === 3 || value === 0)) return ['nothing is drawn'];
     pageCalls.draw(glowing([330, 210]), 1);
-    const moved = block(660, 420);
+    const moved = await block(660, 420);
     // The browser's blur rounds by a level here and there, wherever it is drawn.
     const differing = first.filter((value, i) => Math.abs(value - moved[i]) > 1).length;
     return differing ? [`the moved glow differs in ${differing} of ${first.length} channels`] : [];
@@ -252,10 +249,32 @@ async function movedGlow({phone, site}) {
   if (faults.length) throw new Error(faults.join('\n'));
 }
 
-const cases = {shell: on => tour(on, shellTour), 'whole-pixels': wholePixels, hidden, 'moved-glow': movedGlow,
-               'spots-first': spotsFirst, even};
-for (let room = 1; room <= 8; ++room) {
+/// Whether the page has handed its canvas to a worker to draw: a canvas handed on has no context on the page.
+const handedOn = phone => phone.page.evaluate(() => {
+  try {
+    document.getElementById('stage').getContext('2d');
+    return false;
+  } catch {
+    return true;
+  }
+});
+
+const roomTour = room => {
   const closeUp = firstCloseUp(room);
-  cases['room' + room] = on => tour(on, [[`room${room}-view`, `new ${room}`], [`room${room}-${closeUp}`, `tap ${closeUp}`]]);
-}
+  return [[`room${room}-view`, `new ${room}`], [`room${room}-${closeUp}`, `tap ${closeUp}`]];
+};
+
+const cases = {
+  async shell(on) {
+    await tour(on, shellTour);
+    if (!await handedOn(on.phone)) throw new Error('the page draws on its own thread, not in a worker');
+  },
+  // A browser that cannot draw in a worker has the page draw: the same pictures, on the page's thread.
+  async 'on-page'(on) {
+    await tour({...on, site: on.site + '?onpage'}, roomTour(6));
+    if (await handedOn(on.phone)) throw new Error('told to draw on the page, it drew in a worker');
+  },
+  'whole-pixels': wholePixels, hidden, 'moved-glow': movedGlow, 'spots-first': spotsFirst, even,
+};
+for (let room = 1; room <= 8; ++room) cases['room' + room] = on => tour(on, roomTour(room));
 await runCase(cases);

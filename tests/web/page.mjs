@@ -148,7 +148,7 @@ const cases = {
     await phone.page.setViewport(screen);
     await sleep(300);
     if ((await prompt()).shown) throw new Error('turned back, the prompt stays');
-    const size = await phone.page.$eval('#stage', stage => [stage.width, stage.height]);
+    const size = await phone.page.evaluate(() => [tarselPage.size().width, tarselPage.size().height]);
     if (size[0] <= size[1]) throw new Error('turned back, the canvas is not on its side: ' + size);
   },
 

@@ -135,16 +135,14 @@ export const countdown = {x: 0, y: 494, w: 92, h: 46};
 /// misplaced shows. The countdown's box, and those of `ignored`, count as the same.
 export async function distanceFrom(phone, png, ignored = []) {
   return phone.page.evaluate(async (source, boxes, stageSize) => {
-    const stage = document.getElementById('stage');
     const image = new Image();
     image.src = source;
     await image.decode();
-    const width = stage.width, height = stage.height, side = 40;
+    const {width, height} = tarselPage.size(), side = 40;
     const scratch = new OffscreenCanvas(width, height).getContext('2d', {willReadFrequently: true});
     scratch.drawImage(image, 0, 0, width, height);
     const wanted = scratch.getImageData(0, 0, width, height).data;
-    scratch.drawImage(stage, 0, 0);
-    const shown = scratch.getImageData(0, 0, width, height).data;
+    const shown = await tarselPage.pixels();
     const [sx, sy] = [width / stageSize.w, height / stageSize.h];
     const inBox = (x, y) => boxes.some(box => x >= box.x * sx && x < (box.x + box.w) * sx && y >= box.y * sy &&
                                               y < (box.y + box.h) * sy);
@@ -171,7 +169,17 @@ export async function distanceFrom(phone, png, ignored = []) {
 
 /// The stage's picture as a PNG.
 export async function stagePicture(phone) {
-  const url = await phone.page.evaluate(() => document.getElementById('stage').toDataURL('image/png'));
+  const url = await phone.page.evaluate(async () => {
+    const {width, height} = tarselPage.size();
+    const scratch = new OffscreenCanvas(width, height);
+    scratch.getContext('2d').putImageData(new ImageData(await tarselPage.pixels(), width, height), 0, 0);
+    const png = await scratch.convertToBlob({type: 'image/png'});
+    return new Promise(resolve => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(reader.result);
+      reader.readAsDataURL(png);
+    });
+  });
   return Buffer.from(url.split(',')[1], 'base64');
 }
 

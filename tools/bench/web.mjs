@@ -40,6 +40,11 @@ const phone = {cpu: 4, megabits: 10, latency: 165};
 /// on that thread, which the slowdown slows too; with TARSEL_BENCH_GPU=1 it draws on SwiftShader, a chip
 /// made of the processor's other cores.
 const gpu = process.env.TARSEL_BENCH_GPU === '1';
+/// The page draws in a worker where it can; with TARSEL_BENCH_ON_PAGE=1 it draws on its own thread, to compare.
+/// DevTools cannot slow a worker, but a phone's other cores are slow too: with TARSEL_BENCH_SLOW_DRAWER=1 the
+/// worker takes as many times as long over each drawing as the page's thread is slowed.
+const onPage = process.env.TARSEL_BENCH_ON_PAGE === '1';
+const slowDrawer = process.env.TARSEL_BENCH_SLOW_DRAWER === '1';
 const swiftShader = ['--enable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 
 const median = values => {
@@ -89,11 +94,14 @@ function drawingFrom(timings, at, before = Infinity) {
 /// From each tap, as the finger leaves the glass (when the game hears the click), to the frame that shows the
 /// drawing that the game makes as it answers. A tap that changes nothing as it is answered is left out, as the
 /// desktop's bench leaves it out: a drawing that comes later, before the next touch, is the countdown's or an
-/// animation's, not the tap's. Chromium times the lift to the frame shown after the page has answered it, if
-/// that took 16 ms or more; a drawing that waited for its pictures is shown as many frames later as the page
-/// notes, by when each frame began. A message posted from the frame would come later still on the busy page's
-/// thread, behind the frames after it.
-function tapTimes(timings) {
+/// animation's, not the tap's.
+///
+/// Where the page draws in a worker, the drawer notes when the frames after it drew began: the tap is timed to
+/// the second, which begins as the display has taken the drawing. Where it draws on its own thread, Chromium
+/// times the lift to the frame shown after the page has answered it, if that took 16 ms or more, and a
+/// drawing that waited for its pictures is shown as many frames later as the page notes; `check` times those
+/// taps as the worker's are timed, to compare the two measures.
+function tapTimes(timings, check = false) {
   const touches = timings.touches;
   const times = [];
   for (let k = 0; k < touches.length; ++k) {
@@ -102,7 +110,12 @@ function tapTimes(timings) {
     const answer = timings.turns.find(turn => turn.at >= lift.handled);
     if (!answer) continue;
     const drawing = drawingFrom(timings, lift.handled, answer.at + answer.took + 0.001);
-    if (!drawing || drawing.made.frame === undefined || drawing.shown.frame === undefined) continue;
+    if (!drawing) continue;
+    if (timings.drawerOff || check) {
+      times.push(drawing.shown.presented - lift.at);
+      continue;
+    }
+    if (drawing.made.frame === undefined || drawing.shown.frame === undefined) continue;
     const timed = timings.lifts.find(entry => Math.abs(entry.at - lift.at) < 0.5);
     times.push((timed ? timed.took : 16) + drawing.shown.frame - drawing.made.frame);
   }
@@ -214,7 +227,7 @@ async function openSlowed(url) {
     offline: false, latency: phone.latency, downloadThroughput: phone.megabits * 1e6 / 8,
     uploadThroughput: phone.megabits * 1e6 / 8});
   await devtools.send('Emulation.setCPUThrottlingRate', {rate: phone.cpu});
-  await opened.page.goto(url + '?timings&random=0', {waitUntil: 'load'});
+  await opened.page.goto(url + '?timings&random=0' + (onPage ? '&onpage' : '') + (slowDrawer ? '&slowdrawer=' + phone.cpu : ''), {waitUntil: 'load'});
   await until(opened, () => opened.log.includes('the first picture is up'), 'the first picture', 60);
   await sleep(200);
   return opened;
@@ -332,6 +345,8 @@ try {
   const byKind = kinds.map(kind => `${kind} ${mb(of(studyRuns, run => run.first.bytes[kind] || 0))}`);
   const taps = studyRuns.map(run => tapTimes(run.timings));
   const tapsAt = share => ms(median(taps.map(times => percentile(times, share))));
+  const drawnOff = studyRuns.every(run => run.timings.drawerOff);
+  const checked = ms(median(studyRuns.map(run => percentile(tapTimes(run.timings, true), 0.99))));
   const studyFrames = studyRuns.map(run => frameTimes(run.timings));
   const visitFrames = visits.map(run => frameTimes(run.timings));
   const framesAt = (runsOf, share) => ms(median(runsOf.map(times => percentile(times, share))));
@@ -348,7 +363,8 @@ try {
          ` waited: ${of(visits, run => run.timings.needed.length)}`],
     ["tap to new picture, 99th percentile over the study's route", '50 ms',
      `${tapsAt(0.99)} ms (median ${tapsAt(0.5)} ms, slowest ${tapsAt(1)} ms, of` +
-         ` ${of(taps, times => times.length)} taps)`],
+         ` ${of(taps, times => times.length)} taps)` +
+         (drawnOff ? '' : `; timed to the drawer's second frame, ${checked} ms`)],
     ['a frame of any animation, 99th percentile', '33 ms',
      `${framesAt(studyFrames, 0.99)} ms over the study's route (median ${framesAt(studyFrames, 0.5)} ms, of` +
          ` ${of(studyFrames, times => times.length)} frames); ${framesAt(visitFrames, 0.99)} ms over all eight`],
@@ -361,7 +377,9 @@ try {
   ];
   console.log('| what | goal | measured |\n|---|---|---|');
   for (const row of rows) console.log(`| ${row.join(' | ')} |`);
-  console.log(`\nChromium ${version}, canvas ${gpu ? 'on SwiftShader' : 'drawn by the processor'}; processor` +
+  console.log(`\nChromium ${version}, canvas ${gpu ? 'on SwiftShader' : 'drawn by the processor'}` +
+              ` ${drawnOff ? 'in a worker' + (slowDrawer ? ' slowed as much' : ' not slowed') : "on the page's thread"};` +
+              ' processor' +
               ` ${phone.cpu} times slower, ${phone.megabits} Mbit/s with ${phone.latency} ms a request;` +
               ` medians of ${runs} runs of the study's route and ${allRuns} of all eight; load ${loadBefore}` +
               ` before, ${load()} after; ${new Date().toISOString().slice(0, 10)}`);

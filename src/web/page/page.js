@@ -1,7 +1,373 @@
 'use strict';
-// The page round the game: it fetches the code and the art, draws the game's drawings on the canvas, and
-// hands it the pointer, the keys, the network and the page's comings and goings. The game's own calls to the
+// The page round the game: it fetches the code and the art, has the drawer draw the game's drawings, and
+// hands the game the pointer, the keys, the network and the page's comings and goings. The game's own calls to the
 // page are those of `Module.page` below; calls.js passes them on.
+
+// What the page and its drawer both use, and the drawer itself. The drawer may run in a worker, whose code is
+// made from the text of these functions, so they use only their arguments, each other and the browser.
+
+/// The nearest whole pixel, halves away from 0, as the desktop rounds.
+function whole(value) {
+  return Math.sign(value) * Math.round(Math.abs(value));
+}
+
+/// From a command's own units to the canvas's pixels. Its origin goes to a whole pixel, as on the desktop,
+/// so that a picture baked at the size at which it is shown is copied pixel for pixel and never blurred.
+function transformOf(c, at, sx, sy) {
+  return [sx * c[at + 2], sy * c[at + 3], sx * c[at + 4], sy * c[at + 5], whole(sx * c[at + 6]),
+          whole(sy * c[at + 7])];
+}
+
+function colourOf(packed) {
+  return 'rgb(' + (packed >> 16 & 255) + ',' + (packed >> 8 & 255) + ',' + (packed & 255) + ')';
+}
+
+function fontOf(text, size) {
+  return (text.italic ? 'italic ' : '') + (text.bold ? 'bold ' : '') + size + 'px Caladea';
+}
+
+/// How wide a text is drawn on this context, in its own units. The fonts are in before anything is drawn, so
+/// a width once measured stands; measuring, and setting the font to measure in, costs on every drawing.
+function widthsOn(context) {
+  const widths = new Map();  // font and words -> width
+  return text => {
+    const font = fontOf(text, text.size);
+    const key = font + '\n' + text.words;
+    let width = widths.get(key);
+    if (width === undefined) {
+      context.font = font;
+      width = context.measureText(text.words).width;
+      if (widths.size >= 1024) widths.clear();
+      widths.set(key, width);
+    }
+    return width;
+  };
+}
+
+/// The box round what a command shows, in its own units: `pictures` and `texts` by the command's number.
+function boxOf(c, at, pictures, texts, widthOf) {
+  if (c[at] === 0) {
+    const picture = pictures[c[at + 1]];
+    return {x: picture.x, y: picture.y, w: picture.w, h: picture.h};
+  }
+  const text = texts[c[at + 1]];
+  const width = widthOf(text);
+  const start = [0, 0.5, 1][text.align] * width;
+  return {x: -start, y: -text.size, w: width, h: text.size * 1.4};
+}
+
+/// The drawer keeps the canvas, the decoded pictures and the glows made of them, and draws the game's
+/// drawings. It hears only messages from the page, each `{what, ...}`, and answers a question (one with an
+/// `id`) with `{id, answer}` or `{id, error}`. It says `{first: true}` when it has drawn for the first time,
+/// and, when the page's clock is given, `{drawn, at, carried, presented}` for each drawing: when it drew it,
+/// and when the next two frames began, the second after the one that took the drawing to the display.
+///
+/// The page runs it in a worker where the browser can hand the canvas to one: drawing and decoding then keep
+/// off the thread that runs the game and hears the touches. Else it runs on the page; `port` is the worker's
+/// own scope, or what stands in for it there.
+///
+/// `slowdown`, for a benchmark: it then takes that many times as long over each drawing, as if its thread
+/// were slowed as much. DevTools' slowdown of a phone's processor slows the page's thread alone.
+function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
+  let canvas = null;
+  let context = null;
+  let widthOf = null;
+  let origin = null;          // the page's clock's origin, in the browser's, when drawings are timed
+  const bitmaps = new Map();  // 'file:offset' -> that picture, decoded
+  const pictures = [];        // by id: {key, x, y, w, h, colour}, colour for a picture of one colour all over
+  let texts = [];             // the drawing's, by number
+  const halos = new Map();    // what a halo is of -> {surface, x, y}
+  let drawnYet = false;
+
+  function surface(width, height) {
+    if (typeof OffscreenCanvas === 'function') return new OffscreenCanvas(width, height);
+    const made = document.createElement('canvas');
+    made.width = width;
+    made.height = height;
+    return made;
+  }
+
+  /// A picture of `smallPixels` or more may be baked as bands of rows, each a WebP image of its own, one after
+  /// another from the top down: they are decoded side by side and laid together again.
+  async function decodeBands(blob) {
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    const view = new DataView(bytes.buffer);
+    const bands = [];
+    for (let at = 0; at + 8 <= bytes.byteLength;) {
+      const size = 8 + view.getUint32(at + 4, true) + (view.getUint32(at + 4, true) & 1);
+      bands.push(bytes.subarray(at, at + size));
+      at += size;
+    }
+    if (bands.length <= 1) return createImageBitmap(blob);
+    const decoded = await Promise.all(bands.map(band => createImageBitmap(new Blob([band], {type: 'image/webp'}))));
+    const whole = surface(decoded[0].width, decoded.reduce((sum, band) => sum + band.height, 0));
+    const pen = whole.getContext('2d');
+    let top = 0;
+    for (const band of decoded) {
+      pen.drawImage(band, 0, top);
+      top += band.height;
+      band.close();
+    }
+    return whole.transferToImageBitmap ? whole.transferToImageBitmap() : createImageBitmap(whole);
+  }
+
+  /// Draws what a command shows, in the stage's units, on a context whose transform is set.
+  function shape(target, c, at) {
+    if (c[at] === 0) {
+      const picture = pictures[c[at + 1]];
+      if (picture.colour) {
+        target.fillStyle = picture.colour;
+        target.fillRect(picture.x, picture.y, picture.w, picture.h);
+      } else {
+        target.drawImage(bitmaps.get(picture.key), picture.x, picture.y, picture.w, picture.h);
+      }
+    } else {
+      const text = texts[c[at + 1]];
+      target.font = fontOf(text, text.size);
+      target.textAlign = ['left', 'center', 'right'][text.align];
+      target.textBaseline = 'alphabetic';
+      target.fillStyle = colourOf(text.colour);
+      target.fillText(text.words, 0, 0);
+    }
+  }
+
+  function masked(c, at) {
+    const [x, y, w, h] = [c[at + 9], c[at + 10], c[at + 11], c[at + 12]];
+    return !(x <= 0 && y <= 0 && x + w >= stage.w && y + h >= stage.h);
+  }
+
+  /// Keeps what is drawn to the pixels whose centres lie in the command's mask, as on the desktop.
+  function clipTo(c, at, sx, sy) {
+    const [x, y, w, h] = [c[at + 9], c[at + 10], c[at + 11], c[at + 12]];
+    const left = whole(x * sx), top = whole(y * sy);
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.beginPath();
+    context.rect(left, top, whole((x + w) * sx) - left, whole((y + h) * sy) - top);
+    context.clip();
+  }
+
+  /// Draws a command with its own transform and alpha, which the next command sets again. Only a mask needs
+  /// the context's state saved and restored round it, which costs more than the drawing.
+  function drawCommand(c, at, sx, sy) {
+    const alpha = Math.min(1, c[at + 8]);
+    if (!(alpha > 0)) return;
+    const mask = masked(c, at);
+    if (mask) {
+      context.save();
+      clipTo(c, at, sx, sy);
+    }
+    context.setTransform(...transformOf(c, at, sx, sy));
+    context.globalAlpha = alpha;
+    shape(context, c, at);
+    if (mask) context.restore();
+  }
+
+  /// The glow round what a command shows, as the desktop draws it: its outline blurred twice by a box of
+  /// whole pixels, made harder by the glow's strength, in the glow's colour.
+  function drawHalo(c, at, sx, sy) {
+    const alpha = Math.min(1, c[at + 8]) * Math.min(1, Math.max(0, c[at + 15]));
+    if (!(alpha > 0)) return;
+    const m = transformOf(c, at, sx, sy);
+    const blur = c[at + 16] * sy;
+    const radius = Math.max(1, Math.round(blur / 2));
+    const reach = 2 * radius;
+    const width = 2 * radius + 1;
+    const sigma = Math.sqrt((width * width - 1) / 6);
+    const strength = c[at + 17];
+    // The origin lies on a whole pixel, so a halo that only moves is the same halo: it is made about the
+    // origin and kept without it.
+    const [originX, originY] = [m[4], m[5]];
+    const key = [c[at], c[at + 1], c[at] === 1 ? texts[c[at + 1]].words : '', ...m.slice(0, 4).map(v => v.toFixed(3)),
+                 c[at + 14], blur, strength].join(',');
+    let halo = halos.get(key);
+    if (!halo) {
+      const box = boxOf(c, at, pictures, texts, widthOf);
+      const corners = [[box.x, box.y], [box.x + box.w, box.y], [box.x, box.y + box.h], [box.x + box.w, box.y + box.h]]
+                          .map(([x, y]) => [m[0] * x + m[2] * y, m[1] * x + m[3] * y]);
+      const left = Math.floor(Math.min(...corners.map(p => p[0]))) - reach;
+      const top = Math.floor(Math.min(...corners.map(p => p[1]))) - reach;
+      const right = Math.ceil(Math.max(...corners.map(p => p[0]))) + reach;
+      const bottom = Math.ceil(Math.max(...corners.map(p => p[1]))) + reach;
+      const made = surface(Math.max(1, Math.min(right - left, 2 * finest.w)),
+                           Math.max(1, Math.min(bottom - top, 2 * finest.h)));
+      const pen = made.getContext('2d');
+      // Only the shadow lands on the surface; what casts it lies far to its left.
+      const far = made.width + 4 * reach + 16;
+      pen.setTransform(m[0], m[1], m[2], m[3], -left - far, -top);
+      pen.shadowColor = '#fff';
+      pen.shadowBlur = 2 * sigma;
+      pen.shadowOffsetX = far;
+      pen.globalCompositeOperation = 'lighter';
+      for (let left = strength; left > 0; left -= 1) {
+        pen.globalAlpha = Math.min(1, left);
+        shape(pen, c, at);
+      }
+      pen.setTransform(1, 0, 0, 1, 0, 0);
+      pen.shadowColor = 'transparent';
+      pen.globalAlpha = 1;
+      pen.globalCompositeOperation = 'source-in';
+      pen.fillStyle = colourOf(c[at + 14]);
+      pen.fillRect(0, 0, made.width, made.height);
+      halo = {surface: made, x: left, y: top};
+      if (halos.size > 32) halos.delete(halos.keys().next().value);
+      halos.set(key, halo);
+    }
+    const mask = masked(c, at);
+    if (mask) {
+      context.save();
+      clipTo(c, at, sx, sy);
+    }
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.globalAlpha = alpha;
+    context.drawImage(halo.surface, originX + halo.x, originY + halo.y);
+    if (mask) context.restore();
+  }
+
+  function sameGlow(c, a, b) {
+    for (let field = 13; field < fields; ++field) {
+      if (c[a * fields + field] !== c[b * fields + field]) return false;
+    }
+    return true;
+  }
+
+  /// The page's clock, which a worker's own begins at another time.
+  function now(time = performance.now()) {
+    return performance.timeOrigin + time - origin;
+  }
+
+  const next = self.requestAnimationFrame ? self.requestAnimationFrame.bind(self) :
+                                            then => setTimeout(() => then(performance.now()), 16);
+
+  const heard = {
+    /// Whether it can draw here, off the page: it has a canvas of its own, and fonts.
+    can() {
+      return typeof OffscreenCanvas === 'function' && typeof FontFace === 'function' && !!self.fonts &&
+             !!new OffscreenCanvas(1, 1).getContext('2d');
+    },
+    canvas(message) {
+      canvas = message.canvas;
+      origin = message.origin;
+      context = canvas.getContext('2d', {alpha: false});
+      widthOf = widthsOn(surface(1, 1).getContext('2d'));
+    },
+    font({bytes, weight, style}) {
+      const face = new FontFace('Caladea', bytes, {weight, style});
+      self.fonts.add(face);
+      return face.load();
+    },
+    size({width, height}) {
+      canvas.width = width;
+      canvas.height = height;
+      halos.clear();
+    },
+    picture({number, key, x, y, w, h, colour}) {
+      pictures[number] = {key, x, y, w, h, colour};
+    },
+    async decode({key, blob, banded}) {
+      const bitmap = banded ? await decodeBands(blob) : await createImageBitmap(blob);
+      bitmaps.set(key, bitmap);
+      return [bitmap.width, bitmap.height];
+    },
+    drop({key}) {
+      const bitmap = bitmaps.get(key);
+      if (bitmap) bitmap.close();
+      bitmaps.delete(key);
+    },
+    /// Draws the commands `c` that `drawn` marks, within `region`, a few boxes of the canvas, or all of it.
+    draw({number, c, count, texts: theirs, region, drawn}) {
+      const began = performance.now();
+      texts = theirs;
+      const sx = canvas.width / stage.w, sy = canvas.height / stage.h;
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.globalAlpha = 1;
+      context.imageSmoothingEnabled = true;
+      context.imageSmoothingQuality = 'high';
+      context.fillStyle = '#000';
+      context.save();
+      if (region) {
+        context.beginPath();
+        for (const [left, top, right, bottom] of region) context.rect(left, top, right - left, bottom - top);
+        context.clip();
+      }
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      for (let first = 0; first < count;) {
+        let end = first + 1;
+        while (end < count && sameGlow(c, first, end)) ++end;
+        if (c[first * fields + 13]) {
+          for (let command = first; command < end; ++command) {
+            if (drawn[command]) drawHalo(c, command * fields, sx, sy);
+          }
+        }
+        for (let command = first; command < end; ++command) {
+          if (drawn[command]) drawCommand(c, command * fields, sx, sy);
+        }
+        first = end;
+      }
+      context.restore();
+      if (slowdown > 1) {
+        context.getImageData(0, 0, 1, 1);  // The drawing's cost includes putting it into pixels.
+        const until = performance.now() + (slowdown - 1) * (performance.now() - began);
+        while (performance.now() < until) {}
+      }
+      if (!drawnYet) {
+        drawnYet = true;
+        port.postMessage({first: true});
+      }
+      if (origin !== null) {
+        const at = now();
+        next(carried => next(presented => port.postMessage({drawn: number, at, carried: now(carried),
+                                                            presented: now(presented)})));
+      }
+    },
+    pixels({x, y, w, h}) {
+      return context.getImageData(x, y, w, h).data;
+    },
+    haloBytes() {
+      return [...halos.values()].reduce((sum, {surface}) => sum + surface.width * surface.height * 4, 0);
+    },
+  };
+
+  // The page's messages are heard in order, but for decodes, which run side by side and are answered as they
+  // end. One whose answer is on its way (a font loading) holds back the rest until then.
+  const waiting = [];
+  let held = false;
+
+  /// Answers a question when its work is done; a message that is not one says only that its work failed.
+  function answer(id, work) {
+    Promise.resolve(work).then(
+        answer => id && port.postMessage({id, answer}, answer && answer.buffer ? [answer.buffer] : []),
+        error => port.postMessage({id, error: String(error && error.message || error)}));
+  }
+
+  function hear(message) {
+    try {
+      return heard[message.what](message);
+    } catch (error) {
+      return Promise.reject(error);
+    }
+  }
+
+  function hearWaiting() {
+    while (waiting.length && !held) {
+      const message = waiting.shift();
+      const work = hear(message);
+      answer(message.id, work);
+      if (work instanceof Promise) {
+        held = true;
+        work.catch(() => {}).then(() => {
+          held = false;
+          hearWaiting();
+        });
+      }
+    }
+  }
+
+  port.onmessage = ({data: message}) => {
+    if (message.what === 'decode') return answer(message.id, hear(message));
+    waiting.push(message);
+    hearWaiting();
+  };
+}
 
 const tarselPage = (() => {
   const stage = {w: 960, h: 540};
@@ -37,7 +403,7 @@ const tarselPage = (() => {
   }
 
   const canvas = document.getElementById('stage');
-  const context = canvas.getContext('2d', {alpha: false});
+  let size = {width: canvas.width, height: canvas.height};  // the canvas's, which the drawer may hold
   const loading = document.getElementById('loading');
   const bar = loading.querySelector('.bar');
 
@@ -154,7 +520,7 @@ const tarselPage = (() => {
   const came = new Set();    // the names of those, and of the joined files, that are in hand
   const slices = new Map();  // 'name:offset' -> a picture of a file, decoded or not
   const pictures = [];       // the game's pictures, by id: each a slice and where it is drawn
-  const decoded = new Set(); // the slices that hold a bitmap
+  const decoded = new Set(); // the slices that the drawer holds decoded
   let decodedBytes = 0;
   let comingBytes = 0;        // what the pictures being decoded will hold, by the index, which the budget counts
   let drawings = 0;
@@ -253,15 +619,19 @@ const tarselPage = (() => {
       slice = sliceOf(first, Number(at), size);
     } else {
       slice = {name, offset, size, listed: listed && listed.slice(2, 4), bytes: listed ? listed[2] * listed[3] * 4 : 0,
-               bitmap: null, coming: null, seen: 0, rank: Infinity, spot: index.spots[key]};
+               ready: false, coming: null, seen: 0, rank: Infinity, spot: index.spots[key]};
       // A picture of one colour all over is filled with it: there is nothing to decode, or to keep.
       const colour = index.even[key];
       if (colour) {
-        Object.assign(slice, {bytes: 0, bitmap: {even: true}, colour: `rgba(${colour.slice(0, 3)},${colour[3] / 255})`});
+        Object.assign(slice, {bytes: 0, ready: true, colour: `rgba(${colour.slice(0, 3)},${colour[3] / 255})`});
       }
     }
     slices.set(key, slice);
     return slice;
+  }
+
+  function keyOf(slice) {
+    return slice.name + ':' + slice.offset;
   }
 
   /// The picture's bytes: from the file of its room's spots if it is one and its own file has not come,
@@ -274,77 +644,6 @@ const tarselPage = (() => {
     return fetchPack(slice.name).then(pack => pack.slice(slice.offset, slice.offset + slice.size, 'image/webp'));
   }
 
-  /// A large picture is baked as bands of rows, each a WebP image of its own, one after another from the top
-  /// down. A worker has the browser decode them side by side and lays them together again, away from the
-  /// page's thread, which a new view keeps busy enough with drawing. This is its whole code: a picture's bytes
-  /// in, the picture out as a bitmap.
-  function layBands() {
-    onmessage = async ({data: {id, blob}}) => {
-      try {
-        const bytes = new Uint8Array(await blob.arrayBuffer());
-        const view = new DataView(bytes.buffer);
-        const bands = [];
-        for (let at = 0; at + 8 <= bytes.byteLength;) {
-          const size = 8 + view.getUint32(at + 4, true) + (view.getUint32(at + 4, true) & 1);
-          bands.push(createImageBitmap(new Blob([bytes.subarray(at, at + size)], {type: 'image/webp'})));
-          at += size;
-        }
-        const decoded = await Promise.all(bands);
-        const whole = new OffscreenCanvas(decoded[0].width, decoded.reduce((sum, band) => sum + band.height, 0));
-        const context = whole.getContext('2d');
-        let top = 0;
-        for (const band of decoded) {
-          context.drawImage(band, 0, top);
-          top += band.height;
-          band.close();
-        }
-        const bitmap = whole.transferToImageBitmap();
-        postMessage({id, bitmap}, [bitmap]);
-      } catch (error) {
-        postMessage({id, error: String(error)});
-      }
-    };
-  }
-
-  let layer = null;           // the worker, made when first needed
-  const layings = new Map();  // number of a picture being laid -> {resolve, reject}
-  let laid = 0;
-
-  function bandLayer() {
-    if (!layer) {
-      const source = '(' + layBands.toString() + ')();';
-      layer = new Worker(URL.createObjectURL(new Blob([source], {type: 'text/javascript'})));
-      layer.onmessage = ({data: {id, bitmap, error}}) => {
-        const {resolve, reject} = layings.get(id);
-        layings.delete(id);
-        error ? reject(new Error(error)) : resolve(bitmap);
-      };
-      // A worker that cannot start, or stops, fails the pictures it holds, and the next comes afresh.
-      layer.onerror = () => {
-        layer = null;
-        for (const {reject} of layings.values()) reject(new Error('a picture could not be laid together'));
-        layings.clear();
-      };
-    }
-    return layer;
-  }
-
-  /// `listed` is the picture's width and height, as the index gives them.
-  async function decodeBands(blob, listed) {
-    // The bake cuts only a picture of `smallPixels` or more into bands. Of one that the index does not list,
-    // the size of its first band, after its first eight bytes, says whether there are more.
-    if (listed && listed[0] * listed[1] < smallPixels) return createImageBitmap(blob);
-    if (!listed) {
-      const head = new DataView(await blob.slice(0, 8).arrayBuffer());
-      if (head.byteLength < 8 || 8 + head.getUint32(4, true) >= blob.size - 1) return createImageBitmap(blob);
-    }
-    const id = ++laid;
-    return new Promise((resolve, reject) => {
-      layings.set(id, {resolve, reject});
-      bandLayer().postMessage({id, blob});
-    });
-  }
-
   function decode(slice) {
     if (!slice.coming && timings) {
       timings.decoded.push({picture: slice.name + ':' + slice.offset, plan: timings.plans, at: performance.now()});
@@ -352,19 +651,20 @@ const tarselPage = (() => {
     if (!slice.coming) {
       const coming = slice.bytes;
       comingBytes += coming;
+      // The bake cuts only a picture of `smallPixels` or more into bands; the index lists what it baked.
+      const banded = !slice.listed || slice.listed[0] * slice.listed[1] >= smallPixels;
       slice.coming = bytesOf(slice)
-                         .then(bytes => decodeBands(bytes, slice.listed))
+                         .then(blob => ask({what: 'decode', key: keyOf(slice), blob, banded}))
                          .finally(() => comingBytes -= coming)
-                         .then(bitmap => {
+                         .then(([width, height]) => {
                            // What the index says of a picture's size plans what is decoded ahead.
-                           const [width, height] = slice.listed || [bitmap.width, bitmap.height];
-                           if (bitmap.width !== width || bitmap.height !== height) {
-                             console.error('tarsel: the index gives ' + slice.name + ':' + slice.offset + ' as ' +
-                                           width + ' x ' + height + ', but it is ' + bitmap.width + ' x ' +
-                                           bitmap.height);
+                           const [listedWidth, listedHeight] = slice.listed || [width, height];
+                           if (width !== listedWidth || height !== listedHeight) {
+                             console.error('tarsel: the index gives ' + keyOf(slice) + ' as ' + listedWidth +
+                                           ' x ' + listedHeight + ', but it is ' + width + ' x ' + height);
                            }
-                           slice.bitmap = bitmap;
-                           slice.bytes = bitmap.width * bitmap.height * 4;
+                           slice.ready = true;
+                           slice.bytes = width * height * 4;
                            decodedBytes += slice.bytes;
                            decoded.add(slice);
                            giveUpLeft();
@@ -379,8 +679,8 @@ const tarselPage = (() => {
 
   function drop(slice) {
     decodedBytes -= slice.bytes;
-    slice.bitmap.close();
-    slice.bitmap = null;
+    tell({what: 'drop', key: keyOf(slice)});
+    slice.ready = false;
     decoded.delete(slice);
     slice.coming = null;
   }
@@ -525,11 +825,11 @@ const tarselPage = (() => {
     }
     for (const slice of plan) {
       if (decoding >= atOnce.all) return;
-      if (!(slice.bitmap && slice.seen === drawings)) wanted += slice.bytes;
+      if (!(slice.ready && slice.seen === drawings)) wanted += slice.bytes;
       if (wanted > pictureBudget) return;
       // One whose file is on its way holds its place: skipping it for those the plan wants less than it
       // would decode them only to give them up again for it.
-      if (slice.bitmap || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
+      if (slice.ready || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
       const large = slice.bytes >= 4 * smallPixels;  // four bytes a pixel
       if (large && decodingLarge >= atOnce.large) continue;
       if (!forget(slice.bytes, slice.rank)) return;
@@ -543,21 +843,100 @@ const tarselPage = (() => {
     }
   }
 
-  // Drawing.
+  // Drawing. The drawer holds the canvas and the pictures decoded (see `drawer`); the page decides what to
+  // decode, keep and draw, and sends it there. A message to the drawer is heard after those sent before it,
+  // so a picture given up after a drawing that shows it is still there for that drawing.
+
+  let toDrawer = null;     // sends a message to the drawer, once there is one
+  let drawerOff = false;   // whether it draws in a worker, off the page's thread
+  const early = [];        // what was sent before then
+  const asked = new Map();  // number of a question to the drawer -> {resolve, reject}
+  let questions = 0;
+  let haloBytes = 0;       // what the drawer's glows held when it last said, when timed
+
+  function tell(message, transfer = []) {
+    if (toDrawer) toDrawer(message, transfer); else early.push([message, transfer]);
+  }
+
+  function ask(message, transfer = []) {
+    const id = ++questions;
+    return new Promise((resolve, reject) => {
+      asked.set(id, {resolve, reject});
+      tell({...message, id}, transfer);
+    });
+  }
+
+  function heard(message) {
+    if (message.id) {
+      const {resolve, reject} = asked.get(message.id);
+      asked.delete(message.id);
+      if ('error' in message) reject(new Error(message.error)); else resolve(message.answer);
+    } else if (message.error) {
+      console.error('tarsel: the drawer failed: ' + message.error);
+    } else if (message.first) {
+      loading.classList.add('done');
+    } else if (message.drawn) {
+      const drawing = drawingsTimed.get(message.drawn);
+      drawingsTimed.delete(message.drawn);
+      if (drawing) Object.assign(drawing, {drawnAt: message.at, carried: message.carried, presented: message.presented});
+    }
+  }
+
+  /// Makes the drawer: in a worker, given the canvas, where the browser can hand it one and the worker can
+  /// draw text in the game's fonts; else on the page. `?onpage` keeps it on the page, to compare, and
+  /// `?slowdrawer=N` slows it (see `drawer`).
+  async function makeDrawer() {
+    const settings = {stage, finest, fields, smallPixels, slowdown: Number(params.get('slowdrawer')) || 1};
+    const origin = timings ? performance.timeOrigin : null;
+    if (canvas.transferControlToOffscreen && window.Worker && !params.has('onpage')) {
+      const source = "'use strict';\n" + [whole, transformOf, colourOf, fontOf, widthsOn, boxOf, drawer].join('\n') +
+                     '\ndrawer(self, ' + JSON.stringify(settings) + ');';
+      let worker = null;
+      try {
+        worker = new Worker(URL.createObjectURL(new Blob([source], {type: 'text/javascript'})));
+      } catch (error) {
+        console.warn('tarsel: drawing on the page, for no worker can start: ' + error.message);
+      }
+      const can = worker && await new Promise(resolve => {
+        worker.onmessage = ({data}) => resolve(data.answer === true);
+        worker.onerror = () => resolve(false);
+        worker.postMessage({what: 'can', id: 1});
+      });
+      if (can) {
+        worker.onmessage = ({data}) => heard(data);
+        worker.onerror = () => fail('the drawing has stopped');
+        const offscreen = canvas.transferControlToOffscreen();
+        worker.postMessage({what: 'canvas', canvas: offscreen, origin}, [offscreen]);
+        toDrawer = (message, transfer) => worker.postMessage(message, transfer);
+        drawerOff = true;
+      } else if (worker) {
+        worker.terminate();
+      }
+    }
+    if (!toDrawer) {
+      const port = {postMessage: heard};
+      drawer(port, settings);
+      port.onmessage({data: {what: 'canvas', canvas, origin}});
+      toDrawer = message => port.onmessage({data: message});
+    }
+    for (const [message, transfer] of early.splice(0)) toDrawer(message, transfer);
+  }
+
+  /// The page's own measure of texts, in the same fonts as the drawer's.
+  const widthOf = widthsOn(document.createElement('canvas').getContext('2d'));
 
   const texts = [];
   let waiting = false;
   const waitingFor = new Set();  // The files of pictures that the drawing held back waits for, when timed.
-  const halos = new Map();  // what a halo is of -> {canvas, x, y}
+  const drawingsTimed = new Map();  // number of a drawing sent -> what is noted of it, until the drawer says
 
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.min(finest.w, Math.round(canvas.clientWidth * ratio)));
     const height = Math.max(1, Math.min(finest.h, Math.round(canvas.clientHeight * ratio)));
-    if (canvas.width === width && canvas.height === height) return;
-    canvas.width = width;
-    canvas.height = height;
-    halos.clear();
+    if (size.width === width && size.height === height) return;
+    size = {width, height};
+    tell({what: 'size', width, height});
     onCanvas = null;
     if (host) {
       game._tarsel_pictures_came(host);
@@ -565,190 +944,17 @@ const tarselPage = (() => {
     }
   }
 
-  function colourOf(packed) {
-    return 'rgb(' + (packed >> 16 & 255) + ',' + (packed >> 8 & 255) + ',' + (packed & 255) + ')';
-  }
-
-  function fontOf(text, size) {
-    return (text.italic ? 'italic ' : '') + (text.bold ? 'bold ' : '') + size + 'px Caladea';
-  }
-
-  /// Draws what a command shows, in the stage's units, on a context whose transform is set.
-  function shape(target, c, at) {
-    if (c[at] === 0) {
-      const picture = pictures[c[at + 1]];
-      if (picture.slice.colour) {
-        target.fillStyle = picture.slice.colour;
-        target.fillRect(picture.x, picture.y, picture.w, picture.h);
-      } else {
-        target.drawImage(picture.slice.bitmap, picture.x, picture.y, picture.w, picture.h);
-      }
-    } else {
-      const text = texts[c[at + 1]];
-      target.font = fontOf(text, text.size);
-      target.textAlign = ['left', 'center', 'right'][text.align];
-      target.textBaseline = 'alphabetic';
-      target.fillStyle = colourOf(text.colour);
-      target.fillText(text.words, 0, 0);
-    }
-  }
-
-  /// How wide a text is drawn, in its own units. The fonts are in before the game starts, so a width once
-  /// measured stands; measuring, and setting the font to measure in, costs the page's thread on every drawing.
-  const widths = new Map();  // font and words -> width
-  function widthOf(text) {
-    const font = fontOf(text, text.size);
-    const key = font + '\n' + text.words;
-    let width = widths.get(key);
-    if (width === undefined) {
-      context.font = font;
-      width = context.measureText(text.words).width;
-      if (widths.size >= 1024) widths.clear();
-      widths.set(key, width);
-    }
-    return width;
-  }
-
-  /// The box round what a command shows, in its own units.
-  function boxOf(c, at, textsOf = texts) {
-    if (c[at] === 0) {
-      const picture = pictures[c[at + 1]];
-      return {x: picture.x, y: picture.y, w: picture.w, h: picture.h};
-    }
-    const text = textsOf[c[at + 1]];
-    const width = widthOf(text);
-    const start = [0, 0.5, 1][text.align] * width;
-    return {x: -start, y: -text.size, w: width, h: text.size * 1.4};
-  }
-
-  /// The nearest whole pixel, halves away from 0, as the desktop rounds.
-  function whole(value) {
-    return Math.sign(value) * Math.round(Math.abs(value));
-  }
-
-  /// From a command's own units to the canvas's pixels. Its origin goes to a whole pixel, as on the desktop,
-  /// so that a picture baked at the size at which it is shown is copied pixel for pixel and never blurred.
-  function transformOf(c, at, sx, sy) {
-    return [sx * c[at + 2], sy * c[at + 3], sx * c[at + 4], sy * c[at + 5], whole(sx * c[at + 6]),
-            whole(sy * c[at + 7])];
-  }
-
-  function masked(c, at) {
-    const [x, y, w, h] = [c[at + 9], c[at + 10], c[at + 11], c[at + 12]];
-    return !(x <= 0 && y <= 0 && x + w >= stage.w && y + h >= stage.h);
-  }
-
-  /// Keeps what is drawn to the pixels whose centres lie in the command's mask, as on the desktop.
-  function clipTo(c, at, sx, sy) {
-    const [x, y, w, h] = [c[at + 9], c[at + 10], c[at + 11], c[at + 12]];
-    const left = whole(x * sx), top = whole(y * sy);
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.beginPath();
-    context.rect(left, top, whole((x + w) * sx) - left, whole((y + h) * sy) - top);
-    context.clip();
-  }
-
-  /// Draws a command with its own transform and alpha, which the next command sets again. Only a mask needs
-  /// the context's state saved and restored round it, which costs the page's thread more than the drawing.
-  function drawCommand(c, at, sx, sy) {
-    const alpha = Math.min(1, c[at + 8]);
-    if (!(alpha > 0)) return;
-    const mask = masked(c, at);
-    if (mask) {
-      context.save();
-      clipTo(c, at, sx, sy);
-    }
-    context.setTransform(...transformOf(c, at, sx, sy));
-    context.globalAlpha = alpha;
-    shape(context, c, at);
-    if (mask) context.restore();
-  }
-
-  /// The glow round what a command shows, as the desktop draws it: its outline blurred twice by a box of
-  /// whole pixels, made harder by the glow's strength, in the glow's colour.
-  function drawHalo(c, at, sx, sy) {
-    const alpha = Math.min(1, c[at + 8]) * Math.min(1, Math.max(0, c[at + 15]));
-    if (!(alpha > 0)) return;
-    const m = transformOf(c, at, sx, sy);
-    const blur = c[at + 16] * sy;
-    const radius = Math.max(1, Math.round(blur / 2));
-    const reach = 2 * radius;
-    const width = 2 * radius + 1;
-    const sigma = Math.sqrt((width * width - 1) / 6);
-    const strength = c[at + 17];
-    // The origin lies on a whole pixel, so a halo that only moves is the same halo: it is made about the
-    // origin and kept without it.
-    const [originX, originY] = [m[4], m[5]];
-    const key = [c[at], c[at + 1], c[at] === 1 ? texts[c[at + 1]].words : '', ...m.slice(0, 4).map(v => v.toFixed(3)),
-                 c[at + 14], blur, strength].join(',');
-    let halo = halos.get(key);
-    if (!halo) {
-      const box = boxOf(c, at);
-      const corners = [[box.x, box.y], [box.x + box.w, box.y], [box.x, box.y + box.h], [box.x + box.w, box.y + box.h]]
-                          .map(([x, y]) => [m[0] * x + m[2] * y, m[1] * x + m[3] * y]);
-      const left = Math.floor(Math.min(...corners.map(p => p[0]))) - reach;
-      const top = Math.floor(Math.min(...corners.map(p => p[1]))) - reach;
-      const right = Math.ceil(Math.max(...corners.map(p => p[0]))) + reach;
-      const bottom = Math.ceil(Math.max(...corners.map(p => p[1]))) + reach;
-      const surface = document.createElement('canvas');
-      surface.width = Math.max(1, Math.min(right - left, 2 * finest.w));
-      surface.height = Math.max(1, Math.min(bottom - top, 2 * finest.h));
-      const pen = surface.getContext('2d');
-      // Only the shadow lands on the surface; what casts it lies far to its left.
-      const far = surface.width + 4 * reach + 16;
-      pen.setTransform(m[0], m[1], m[2], m[3], -left - far, -top);
-      pen.shadowColor = '#fff';
-      pen.shadowBlur = 2 * sigma;
-      pen.shadowOffsetX = far;
-      pen.globalCompositeOperation = 'lighter';
-      for (let left = strength; left > 0; left -= 1) {
-        pen.globalAlpha = Math.min(1, left);
-        shape(pen, c, at);
-      }
-      pen.setTransform(1, 0, 0, 1, 0, 0);
-      pen.shadowColor = 'transparent';
-      pen.globalAlpha = 1;
-      pen.globalCompositeOperation = 'source-in';
-      pen.fillStyle = colourOf(c[at + 14]);
-      pen.fillRect(0, 0, surface.width, surface.height);
-      halo = {canvas: surface, x: left, y: top};
-      if (halos.size > 32) halos.delete(halos.keys().next().value);
-      halos.set(key, halo);
-    }
-    const mask = masked(c, at);
-    if (mask) {
-      context.save();
-      clipTo(c, at, sx, sy);
-    }
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.globalAlpha = alpha;
-    context.drawImage(halo.canvas, originX + halo.x, originY + halo.y);
-    if (mask) context.restore();
-  }
-
-  function sameGlow(c, a, b) {
-    for (let field = 13; field < fields; ++field) {
-      if (c[a * fields + field] !== c[b * fields + field]) return false;
-    }
-    return true;
-  }
-
-  /// Notes a drawing made; the frame that hands it to the display, by the time at which that frame began (a
-  /// drawing made in a frame's turn goes with that frame, one made between frames with the next); and, for
-  /// a drawing shown, when the task of that frame has ended, as a message posted from it.
+  /// Notes a drawing made, and the frame of the page in whose turn it was made, by when that frame began (a
+  /// drawing made between frames goes with the next); the drawer notes when it drew one sent, and the frames
+  /// after.
   function timeDrawing(started, shown) {
     const drawing = {at: performance.now(), shown};
     drawing.took = drawing.at - started;
     if (!shown) drawing.waitingFor = [...waitingFor];
+    if (shown) drawingsTimed.set(drawings, drawing);
     timings.draws.push(drawing);
-    const inThisFrame = time => {
-      drawing.frame = time;
-      if (!shown) return;
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => drawing.presented = performance.now();
-      channel.port2.postMessage(0);
-    };
-    if (inFrame) inThisFrame(frameBegan); else requestAnimationFrame(inThisFrame);
+    if (inFrame) drawing.frame = frameBegan; else requestAnimationFrame(time => drawing.frame = time);
+    if (timings.draws.length % 64 === 0) ask({what: 'haloBytes'}).then(bytes => haloBytes = bytes, () => {});
     return shown;
   }
 
@@ -771,7 +977,7 @@ const tarselPage = (() => {
   /// margin for smoothing, and within its mask.
   function reachOf(c, at, sx, sy, textsOf) {
     const m = transformOf(c, at, sx, sy);
-    const box = boxOf(c, at, textsOf);
+    const box = boxOf(c, at, pictures, textsOf, widthOf);
     if (c[at] === 1) {
       box.x -= box.h / 3;
       box.w += box.h * 2 / 3;
@@ -787,8 +993,8 @@ const tarselPage = (() => {
                   (c[at + 10] + c[at + 12]) * sy + 1];
     return [Math.max(0, mask[0], Math.floor(Math.min(...xs)) - spread),
             Math.max(0, mask[1], Math.floor(Math.min(...ys)) - spread),
-            Math.min(canvas.width, mask[2], Math.ceil(Math.max(...xs)) + spread),
-            Math.min(canvas.height, mask[3], Math.ceil(Math.max(...ys)) + spread)];
+            Math.min(size.width, mask[2], Math.ceil(Math.max(...xs)) + spread),
+            Math.min(size.height, mask[3], Math.ceil(Math.max(...ys)) + spread)];
   }
 
   function meets(region, [left, top, right, bottom]) {
@@ -834,7 +1040,7 @@ const tarselPage = (() => {
       region.push(merged);
     }
     const area = region.reduce((sum, r) => sum + (r[2] - r[0]) * (r[3] - r[1]), 0);
-    return region.length > 8 || area > 0.6 * canvas.width * canvas.height ? null : region;
+    return region.length > 8 || area > 0.6 * size.width * size.height ? null : region;
   }
 
   /// Pixels this far inside the edge of an opaque picture are its own, however its edge is smoothed, and all
@@ -866,8 +1072,8 @@ const tarselPage = (() => {
                                           Math.min(Math.floor(Math.max(...ys)), whole((y + h) * sy))];
       // Beyond the canvas's edges there is nothing for smoothing to blend with.
       const cover = [left <= 0 ? 0 : left + coverMargin, top <= 0 ? 0 : top + coverMargin,
-                     right >= canvas.width ? canvas.width : right - coverMargin,
-                     bottom >= canvas.height ? canvas.height : bottom - coverMargin];
+                     right >= size.width ? size.width : right - coverMargin,
+                     bottom >= size.height ? size.height : bottom - coverMargin];
       if (cover[0] < cover[2] && cover[1] < cover[3]) covers.push(cover);
     }
     return shown;
@@ -884,7 +1090,7 @@ const tarselPage = (() => {
     onShow.clear();
     slicesOnShow.clear();
     ++drawings;
-    const sx = canvas.width / stage.w, sy = canvas.height / stage.h;
+    const sx = size.width / stage.w, sy = size.height / stage.h;
     const reaches = [];
     const visible = shownOf(commands, count, sx, sy, reaches);
     for (let command = 0; command < count; ++command) {
@@ -894,7 +1100,7 @@ const tarselPage = (() => {
       slice.seen = drawings;
       onShow.add(slice.name);
       slicesOnShow.add(slice);
-      if (!slice.bitmap) {
+      if (!slice.ready) {
         missing.push(decode(slice));
         if (timings) waitingFor.add(slice.name);
       }
@@ -910,39 +1116,16 @@ const tarselPage = (() => {
       }
       return false;
     }
-    const c = commands.slice();  // The game's memory may move while this draws.
-    const drawn = {c, count, texts: texts.slice(0, count)};
-    const region = changedRegion(onCanvas, drawn, sx, sy);
-    onCanvas = drawn;
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.globalAlpha = 1;
-    context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = 'high';
-    context.fillStyle = '#000';
-    context.save();
-    if (region) {
-      context.beginPath();
-      for (const [left, top, right, bottom] of region) context.rect(left, top, right - left, bottom - top);
-      context.clip();
+    const c = commands.slice();  // The game's memory may move before the drawer has it.
+    const next = {c, count, texts: texts.slice(0, count)};
+    const region = changedRegion(onCanvas, next, sx, sy);
+    onCanvas = next;
+    const drawn = new Uint8Array(count);
+    for (let command = 0; command < count; ++command) {
+      drawn[command] = visible[command] &&
+                       (!region || meets(region, reaches[command] || reachOf(c, command * fields, sx, sy, next.texts)));
     }
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    const inRegion = command =>
-      visible[command] &&
-      (!region || meets(region, reaches[command] || reachOf(c, command * fields, sx, sy, drawn.texts)));
-    for (let first = 0; first < count;) {
-      let end = first + 1;
-      while (end < count && sameGlow(c, first, end)) ++end;
-      if (c[first * fields + 13]) {
-        for (let command = first; command < end; ++command) {
-          if (inRegion(command)) drawHalo(c, command * fields, sx, sy);
-        }
-      }
-      for (let command = first; command < end; ++command) {
-        if (inRegion(command)) drawCommand(c, command * fields, sx, sy);
-      }
-      first = end;
-    }
-    context.restore();
+    tell({what: 'draw', number: drawings, c, count, texts: next.texts, region, drawn});
     forget();
     const shown = [...onShow].sort().join(' ');
     if (shown !== view) {
@@ -951,7 +1134,6 @@ const tarselPage = (() => {
     }
     if (!firstPictureUp) {
       firstPictureUp = true;
-      loading.classList.add('done');
       afterFirstPicture();
     }
     return true;
@@ -1288,7 +1470,9 @@ const tarselPage = (() => {
 
   const calls = {
     picture(id, file, offset, size, x, y, w, h, opaque) {
-      pictures[id] = {slice: sliceOf(packName(file), offset, size), x, y, w, h, opaque};
+      const slice = sliceOf(packName(file), offset, size);
+      pictures[id] = {slice, x, y, w, h, opaque};
+      tell({what: 'picture', number: id, key: keyOf(slice), x, y, w, h, colour: slice.colour});
     },
     text(index, words, size, colour, align, bold, italic) {
       texts[index] = {words, size, colour, align, bold, italic};
@@ -1384,6 +1568,7 @@ const tarselPage = (() => {
   async function start() {
     fit();
     listen();
+    const drawerMade = makeDrawer();
     index = await (await fetch('art/index.json', {cache: 'no-cache'})).json();
     sound.setUp();
     const faces = [['normal', 'normal'], ['bold', 'normal'], ['normal', 'italic'], ['bold', 'italic']];
@@ -1391,9 +1576,15 @@ const tarselPage = (() => {
       expect(0);
       return fetched(versioned('fonts/' + name + '.ttf', entry), entry[0])
           .then(response => response.arrayBuffer())
-          .then(bytes => {
+          .then(async bytes => {
             const [weight, style] = faces[['Caladea-Regular', 'Caladea-Bold', 'Caladea-Italic',
                                            'Caladea-BoldItalic'].indexOf(name)] || faces[face];
+            // A worker has fonts of its own; the drawer hears of each before anything that it draws.
+            await drawerMade;
+            if (drawerOff) {
+              const copy = bytes.slice(0);
+              tell({what: 'font', bytes: copy, weight, style}, [copy]);
+            }
             const font = new FontFace('Caladea', bytes, {weight, style});
             document.fonts.add(font);
             return font.load();
@@ -1422,10 +1613,9 @@ const tarselPage = (() => {
       // The pictures kept decoded just now, each as 'file:offset', and what they and the halos hold.
       Object.defineProperty(timings, 'held', {get: () => [...decoded].map(slice => slice.name + ':' + slice.offset)});
       Object.defineProperty(timings, 'heldBytes', {enumerable: true, get: () => decodedBytes});
-      Object.defineProperty(timings, 'haloBytes', {
-        enumerable: true,
-        get: () => [...halos.values()].reduce((sum, {canvas}) => sum + canvas.width * canvas.height * 4, 0),
-      });
+      // As the drawer last said.
+      Object.defineProperty(timings, 'haloBytes', {enumerable: true, get: () => haloBytes});
+      Object.defineProperty(timings, 'drawerOff', {enumerable: true, get: () => drawerOff});
     }
     const text = await shell;
     if (typeof text === 'string') putBundle('shell', text);
@@ -1447,6 +1637,10 @@ const tarselPage = (() => {
 
   return {
     codeCame: () => codeCame(),
+    /// The canvas's size, and its pixels as the drawer has them once it has heard all that was sent before:
+    /// the canvas may be the drawer's, and out of the page's reach.
+    size: () => ({...size}),
+    pixels: (x = 0, y = 0, w = size.width, h = size.height) => ask({what: 'pixels', x, y, w, h}),
     /// Makes every random draw return `value` from now on, or with null lets them go as they were, as a
     /// file of touches that the headless game wrote says, so that the same touches play the same game here.
     fixDraws(value) {
