@@ -1,7 +1,7 @@
 // The page draws each page of the shell, and a close-up of each room, as the desktop draws the same state: the
 // headless game goes from page to page, and the phone is touched where it touched.
 //   node tests/web/looks.mjs shell | on-page | room1 ... room8 | whole-pixels | hidden | moved-glow | spots-first |
-//                            even
+//                            even | catching-up
 import {readFileSync} from 'node:fs';
 
 import {Headless, load, looksLike, playTouches, runCase, source, trouble, watchCalls} from './phone.mjs';
@@ -81,18 +81,19 @@ async function wholePixels({phone, site}) {
   await load(phone, site);
   const [name, backdrop] = await shellPicture(site, isBackdrop);
   const faults = await phone.page.evaluate(async ({moves, mask, name, backdrop}) => {
+    const draw = drawAlone();
     const id = 100000;
     pageCalls.picture(id, `/art/${name}.pictures`, backdrop.picture.offset, backdrop.picture.size, ...backdrop.box);
     const command = ([x, y], box = [0, 0, 960, 540]) =>
         Float64Array.of(0, id, 1, 0, 0, 1, x, y, 1, ...box, 0, 0, 0, 0, 0);
-    while (!pageCalls.draw(command([0, 0]), 1)) await new Promise(resolve => setTimeout(resolve, 50));
+    while (!draw(command([0, 0]), 1)) await new Promise(resolve => setTimeout(resolve, 50));
     // From here to the end nothing else can draw, so each drawing is read as it was drawn.
     const stage = tarselPage.size();
     if (stage.width !== 1920 || stage.height !== 1080) {
       throw new Error(`the canvas is ${stage.width} x ${stage.height}`);
     }
     const drawn = (...shown) => {
-      pageCalls.draw(command(...shown), 1);
+      draw(command(...shown), 1);
       return tarselPage.pixels();
     };
     const faults = [];
@@ -133,6 +134,7 @@ async function hidden({phone, site}) {
   await load(phone, site);
   const [name, backdrop] = await shellPicture(site, isBackdrop);
   const faults = await phone.page.evaluate(async ({name, backdrop}) => {
+    const draw = drawAlone();
     const [cover, missing] = [100000, 100001];
     pageCalls.picture(cover, `/art/${name}.pictures`, backdrop.picture.offset, backdrop.picture.size, ...backdrop.box,
                       true);
@@ -141,12 +143,12 @@ async function hidden({phone, site}) {
     const leftHalf = [0, 0, 480, 540];
     const drawing = at => Float64Array.of(...command(missing, at, [0, 0, 960, 540]),
                                           ...command(cover, [0, 0], leftHalf));
-    while (!pageCalls.draw(Float64Array.of(...command(cover, [0, 0], leftHalf)), 1)) {
+    while (!draw(Float64Array.of(...command(cover, [0, 0], leftHalf)), 1)) {
       await new Promise(resolve => setTimeout(resolve, 50));
     }
     const alone = await tarselPage.pixels();
     const faults = [];
-    if (!pageCalls.draw(drawing([100, 200]), 2)) {
+    if (!draw(drawing([100, 200]), 2)) {
       faults.push('it waits for a picture that the backdrop hides');
     } else if ((await tarselPage.pixels()).some((value, i) => value !== alone[i])) {
       faults.push('a picture that the backdrop hides changes what is drawn');
@@ -155,11 +157,11 @@ async function hidden({phone, site}) {
     const [filling, everywhere] = [100002, [0, 0, 960, 540]];
     pageCalls.picture(filling, '/art/nowhere.pictures', 200, 100, 0, 0, 960, 540, false);
     const beneath = Float64Array.of(...command(filling, [0, 0], everywhere), ...command(cover, [0, 0], everywhere));
-    if (!pageCalls.draw(beneath, 2)) {
+    if (!draw(beneath, 2)) {
       faults.push('it waits for a picture that a backdrop filling the stage hides');
     }
     // Its last unit lies beyond the backdrop's mask.
-    if (pageCalls.draw(drawing([381, 200]), 2)) faults.push('it draws without a picture that shows past the backdrop');
+    if (draw(drawing([381, 200]), 2)) faults.push('it draws without a picture that shows past the backdrop');
     return faults;
   }, {name, backdrop});
   if (faults.length) throw new Error(faults.join('\n'));
@@ -231,21 +233,69 @@ async function movedGlow({phone, site}) {
   const [name, small] = await shellPicture(site, symbol => symbol.box[2] >= 20 && symbol.box[2] <= 80 &&
                                                           symbol.box[3] <= 80);
   const faults = await phone.page.evaluate(async ({name, small}) => {
+    const draw = drawAlone();
     const id = 100000;
     pageCalls.picture(id, `/art/${name}.pictures`, small.picture.offset, small.picture.size, ...small.box, false);
     const glowing = ([x, y]) => Float64Array.of(0, id, 1, 0, 0, 1, x, y, 1, 0, 0, 960, 540, 1, 0xffcc00, 1, 9, 5);
-    while (!pageCalls.draw(glowing([200, 150]), 1)) await new Promise(resolve => setTimeout(resolve, 50));
+    while (!draw(glowing([200, 150]), 1)) await new Promise(resolve => setTimeout(resolve, 50));
     // Two pixels a unit: the box round the picture and its glow, at each place.
     const [x, y, w, h] = small.box.map(v => 2 * v);
     const block = (left, top) => tarselPage.pixels(left + x - 40, top + y - 40, w + 80, h + 80);
     const first = await block(400, 300);
     if (first.every((value, i) => i % 4 === 3 || value === 0)) return ['nothing is drawn'];
-    pageCalls.draw(glowing([330, 210]), 1);
+    draw(glowing([330, 210]), 1);
     const moved = await block(660, 420);
     // The browser's blur rounds by a level here and there, wherever it is drawn.
     const differing = first.filter((value, i) => Math.abs(value - moved[i]) > 1).length;
     return differing ? [`the moved glow differs in ${differing} of ${first.length} channels`] : [];
   }, {name, small});
+  if (faults.length) throw new Error(faults.join('\n'));
+}
+
+/// Drawings that come faster than the worker draws are drawn as one, the last, with all that each of them
+/// changed drawn again. The drawer is slowed, so that while it draws the backdrop moved, a picture is moved
+/// and then drawn where it was moved to once more: the last drawing changes nothing of the one before it, but
+/// the canvas must still lose the picture where it was.
+async function catchingUp({phone, site}) {
+  await watchCalls(phone.page);
+  await load(phone, site + '?timings&slowdrawer=20');
+  const [backdropName, backdrop] = await shellPicture(site, isBackdrop);
+  const [smallName, small] = await shellPicture(site, symbol => symbol.box[2] >= 20 && symbol.box[2] <= 80 &&
+                                                             symbol.box[3] <= 80);
+  const faults = await phone.page.evaluate(async ({backdropName, backdrop, smallName, small}) => {
+    const draw = drawAlone();
+    const [ground, thing] = [100000, 100001];
+    pageCalls.picture(ground, `/art/${backdropName}.pictures`, backdrop.picture.offset, backdrop.picture.size,
+                      ...backdrop.box, true);
+    pageCalls.picture(thing, `/art/${smallName}.pictures`, small.picture.offset, small.picture.size, ...small.box,
+                      false);
+    const drawing = (shift, [x, y]) => Float64Array.of(
+        0, ground, 1, 0, 0, 1, shift, 0, 1, 0, 0, 960, 540, 0, 0, 0, 0, 0,
+        0, thing, 1, 0, 0, 1, x, y, 1, 0, 0, 960, 540, 0, 0, 0, 0, 0);
+    const [here, there] = [[100, 100], [600, 300]];
+    while (!draw(drawing(0, here), 2)) await new Promise(resolve => setTimeout(resolve, 50));
+    // Each in turn.
+    for (const at of [here, there]) {
+      draw(drawing(-1, at), 2);
+      await tarselPage.pixels(0, 0, 1, 1);
+    }
+    const wanted = await tarselPage.pixels();
+    draw(drawing(0, here), 2);
+    await tarselPage.pixels(0, 0, 1, 1);
+    // The same, the last two sent while the first is drawn.
+    const first = tarselTimings.draws.length;
+    draw(drawing(-1, here), 2);
+    await new Promise(resolve => setTimeout(resolve, 20));
+    for (const at of [there, there]) draw(drawing(-1, at), 2);
+    const shown = await tarselPage.pixels();
+    const faults = [];
+    const differing = shown.filter((value, i) => value !== wanted[i]).length;
+    if (differing) faults.push(`drawn as one, ${differing} channels differ from the drawings drawn in turn`);
+    await new Promise(resolve => setTimeout(resolve, 200));
+    const [, a, b] = tarselTimings.draws.slice(first);
+    if (!(a.presented > 0) || a.drawnAt !== b.drawnAt) faults.push('the last two drawings were not drawn as one');
+    return faults;
+  }, {backdropName, backdrop, smallName, small});
   if (faults.length) throw new Error(faults.join('\n'));
 }
 
@@ -275,6 +325,7 @@ const cases = {
     if (await handedOn(on.phone)) throw new Error('told to draw on the page, it drew in a worker');
   },
   'whole-pixels': wholePixels, hidden, 'moved-glow': movedGlow, 'spots-first': spotsFirst, even,
+  'catching-up': catchingUp,
 };
 for (let room = 1; room <= 8; ++room) cases['room' + room] = on => tour(on, roomTour(room));
 await runCase(cases);

@@ -54,9 +54,15 @@ export async function openPhone(site, {browser: shared} = {}) {
 }
 
 /// The page's calls for the game, caught as the page hands them to the game's code, as `pageCalls`. Call it
-/// before `load`.
+/// before `load`. In the page, `drawAlone()` then leaves the game's own drawings undrawn from that moment, so
+/// that the canvas shows only what a test draws, and gives the call that draws.
 export async function watchCalls(page) {
   await page.evaluateOnNewDocument(() => {
+    window.drawAlone = () => {
+      const draw = window.pageCalls.draw;
+      window.pageCalls.draw = () => true;
+      return draw;
+    };
     let factory;
     Object.defineProperty(window, 'Tarsel', {
       configurable: true,

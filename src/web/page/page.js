@@ -59,8 +59,12 @@ function boxOf(c, at, pictures, texts, widthOf) {
 /// The drawer keeps the canvas, the decoded pictures and the glows made of them, and draws the game's
 /// drawings. It hears only messages from the page, each `{what, ...}`, and answers a question (one with an
 /// `id`) with `{id, answer}` or `{id, error}`. It says `{first: true}` when it has drawn for the first time,
-/// and, when the page's clock is given, `{drawn, at, carried, presented}` for each drawing: when it drew it,
-/// and when the next two frames began, the second after the one that took the drawing to the display.
+/// and, when the page's clock is given, `{drawn, at, carried, presented}` as it draws: the numbers of the
+/// drawings that it drew, when, and when the next two frames began, the second after the one that took the
+/// drawing to the display.
+///
+/// Drawings that come faster than it draws are drawn as one, the last: it draws again all that any of them
+/// changed. So a drawer that falls behind the game catches up at once, and never draws what is past.
 ///
 /// The page runs it in a worker where the browser can hand the canvas to one: drawing and decoding then keep
 /// off the thread that runs the game and hears the touches. Else it runs on the page; `port` is the worker's
@@ -78,6 +82,8 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
   let texts = [];             // the drawing's, by number
   const halos = new Map();    // what a halo is of -> {surface, x, y}
   let drawnYet = false;
+  let next = null;            // the drawing to draw, and the numbers of those that it stands for
+  const inWorker = typeof WorkerGlobalScope === 'function' && self instanceof WorkerGlobalScope;
 
   function surface(width, height) {
     if (typeof OffscreenCanvas === 'function') return new OffscreenCanvas(width, height);
@@ -235,8 +241,69 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
     return performance.timeOrigin + time - origin;
   }
 
-  const next = self.requestAnimationFrame ? self.requestAnimationFrame.bind(self) :
-                                            then => setTimeout(() => then(performance.now()), 16);
+  const nextFrame = self.requestAnimationFrame ? self.requestAnimationFrame.bind(self) :
+                                                 then => setTimeout(() => then(performance.now()), 16);
+
+  function meets(region, reaches, command) {
+    const [left, top, right, bottom] = reaches.subarray(4 * command, 4 * command + 4);
+    return region.some(r => left < r[2] && r[0] < right && top < r[3] && r[1] < bottom);
+  }
+
+  /// Draws the commands `c` that show, within `region`, a few boxes of the canvas, or all of it if null:
+  /// those that `visible` marks, whose `reaches` meet the region.
+  function paint({numbers, c, count, texts: theirs, region, visible, reaches}) {
+    const began = performance.now();
+    texts = theirs;
+    const sx = canvas.width / stage.w, sy = canvas.height / stage.h;
+    const drawn = command => visible[command] && (!region || meets(region, reaches, command));
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.globalAlpha = 1;
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'high';
+    context.fillStyle = '#000';
+    context.save();
+    if (region) {
+      context.beginPath();
+      for (const [left, top, right, bottom] of region) context.rect(left, top, right - left, bottom - top);
+      context.clip();
+    }
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    for (let first = 0; first < count;) {
+      let end = first + 1;
+      while (end < count && sameGlow(c, first, end)) ++end;
+      if (c[first * fields + 13]) {
+        for (let command = first; command < end; ++command) {
+          if (drawn(command)) drawHalo(c, command * fields, sx, sy);
+        }
+      }
+      for (let command = first; command < end; ++command) {
+        if (drawn(command)) drawCommand(c, command * fields, sx, sy);
+      }
+      first = end;
+    }
+    context.restore();
+    if (slowdown > 1) {
+      context.getImageData(0, 0, 1, 1);  // The drawing's cost includes putting it into pixels.
+      const until = performance.now() + (slowdown - 1) * (performance.now() - began);
+      while (performance.now() < until) {}
+    }
+    if (!drawnYet) {
+      drawnYet = true;
+      port.postMessage({first: true});
+    }
+    if (origin !== null) {
+      const at = now();
+      nextFrame(carried => nextFrame(presented => port.postMessage({drawn: numbers, at, carried: now(carried),
+                                                                    presented: now(presented)})));
+    }
+  }
+
+  /// Draws the drawing waiting to be drawn, if there is one.
+  function drawNext() {
+    const drawing = next;
+    next = null;
+    if (drawing) paint(drawing);
+  }
 
   const heard = {
     /// Whether it can draw here, off the page: it has a canvas of its own, and fonts.
@@ -273,51 +340,20 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
       if (bitmap) bitmap.close();
       bitmaps.delete(key);
     },
-    /// Draws the commands `c` that `drawn` marks, within `region`, a few boxes of the canvas, or all of it.
-    draw({number, c, count, texts: theirs, region, drawn}) {
-      const began = performance.now();
-      texts = theirs;
-      const sx = canvas.width / stage.w, sy = canvas.height / stage.h;
-      context.setTransform(1, 0, 0, 1, 0, 0);
-      context.globalAlpha = 1;
-      context.imageSmoothingEnabled = true;
-      context.imageSmoothingQuality = 'high';
-      context.fillStyle = '#000';
-      context.save();
-      if (region) {
-        context.beginPath();
-        for (const [left, top, right, bottom] of region) context.rect(left, top, right - left, bottom - top);
-        context.clip();
+    /// A drawing waits until the messages that came before its turn have been heard: those that came with
+    /// it may be drawings too. One that comes while another waits stands for both, and draws again what
+    /// either changed on the canvas.
+    draw(drawing) {
+      // On the page, a drawing is drawn as it is made, in the turn of the frame that shows it.
+      if (!inWorker) return paint({...drawing, numbers: [drawing.number]});
+      if (next) {
+        drawing.region = next.region && drawing.region && [...next.region, ...drawing.region];
+        drawing.numbers = [...next.numbers, drawing.number];
+      } else {
+        drawing.numbers = [drawing.number];
+        setTimeout(drawNext, 0);
       }
-      context.fillRect(0, 0, canvas.width, canvas.height);
-      for (let first = 0; first < count;) {
-        let end = first + 1;
-        while (end < count && sameGlow(c, first, end)) ++end;
-        if (c[first * fields + 13]) {
-          for (let command = first; command < end; ++command) {
-            if (drawn[command]) drawHalo(c, command * fields, sx, sy);
-          }
-        }
-        for (let command = first; command < end; ++command) {
-          if (drawn[command]) drawCommand(c, command * fields, sx, sy);
-        }
-        first = end;
-      }
-      context.restore();
-      if (slowdown > 1) {
-        context.getImageData(0, 0, 1, 1);  // The drawing's cost includes putting it into pixels.
-        const until = performance.now() + (slowdown - 1) * (performance.now() - began);
-        while (performance.now() < until) {}
-      }
-      if (!drawnYet) {
-        drawnYet = true;
-        port.postMessage({first: true});
-      }
-      if (origin !== null) {
-        const at = now();
-        next(carried => next(presented => port.postMessage({drawn: number, at, carried: now(carried),
-                                                            presented: now(presented)})));
-      }
+      next = drawing;
     },
     pixels({x, y, w, h}) {
       return context.getImageData(x, y, w, h).data;
@@ -350,6 +386,8 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
   function hearWaiting() {
     while (waiting.length && !held) {
       const message = waiting.shift();
+      // What changes the canvas or the pictures, or reads them, comes after the drawing sent before it.
+      if (message.what !== 'draw' && message.what !== 'picture') drawNext();
       const work = hear(message);
       answer(message.id, work);
       if (work instanceof Promise) {
@@ -876,9 +914,11 @@ const tarselPage = (() => {
     } else if (message.first) {
       loading.classList.add('done');
     } else if (message.drawn) {
-      const drawing = drawingsTimed.get(message.drawn);
-      drawingsTimed.delete(message.drawn);
-      if (drawing) Object.assign(drawing, {drawnAt: message.at, carried: message.carried, presented: message.presented});
+      for (const number of message.drawn) {
+        const drawing = drawingsTimed.get(number);
+        drawingsTimed.delete(number);
+        if (drawing) Object.assign(drawing, {drawnAt: message.at, carried: message.carried, presented: message.presented});
+      }
     }
   }
 
@@ -995,10 +1035,6 @@ const tarselPage = (() => {
             Math.max(0, mask[1], Math.floor(Math.min(...ys)) - spread),
             Math.min(size.width, mask[2], Math.ceil(Math.max(...xs)) + spread),
             Math.min(size.height, mask[3], Math.ceil(Math.max(...ys)) + spread)];
-  }
-
-  function meets(region, [left, top, right, bottom]) {
-    return region.some(r => left < r[2] && r[0] < right && top < r[3] && r[1] < bottom);
   }
 
   /// The places where `next` differs from `last`, a few boxes of the canvas; null for the whole canvas.
@@ -1120,12 +1156,14 @@ const tarselPage = (() => {
     const next = {c, count, texts: texts.slice(0, count)};
     const region = changedRegion(onCanvas, next, sx, sy);
     onCanvas = next;
-    const drawn = new Uint8Array(count);
+    // Where each command that shows may change pixels, for the drawer to find those that meet what changed
+    // since the drawing that it last drew, which may be older than the last sent.
+    const reachesOf = new Float32Array(4 * count);
     for (let command = 0; command < count; ++command) {
-      drawn[command] = visible[command] &&
-                       (!region || meets(region, reaches[command] || reachOf(c, command * fields, sx, sy, next.texts)));
+      if (visible[command]) reachesOf.set(reaches[command] || reachOf(c, command * fields, sx, sy, next.texts), 4 * command);
     }
-    tell({what: 'draw', number: drawings, c, count, texts: next.texts, region, drawn});
+    tell({what: 'draw', number: drawings, c, count, texts: next.texts, region, visible, reaches: reachesOf},
+         [visible.buffer, reachesOf.buffer]);
     forget();
     const shown = [...onShow].sort().join(' ');
     if (shown !== view) {
