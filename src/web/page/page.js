@@ -684,7 +684,10 @@ const tarselPage = (() => {
 
   function decode(slice) {
     if (!slice.coming && timings) {
-      timings.decoded.push({picture: slice.name + ':' + slice.offset, plan: timings.plans, at: performance.now()});
+      const asked = {picture: keyOf(slice), plan: timings.plans, at: performance.now()};
+      timings.decoded.push(asked);
+      // When the bytes were in hand, and when the drawer had decoded them.
+      slice.timed = asked;
     }
     if (!slice.coming) {
       const coming = slice.bytes;
@@ -692,7 +695,10 @@ const tarselPage = (() => {
       // The bake cuts only a picture of `smallPixels` or more into bands; the index lists what it baked.
       const banded = !slice.listed || slice.listed[0] * slice.listed[1] >= smallPixels;
       slice.coming = bytesOf(slice)
-                         .then(blob => ask({what: 'decode', key: keyOf(slice), blob, banded}))
+                         .then(blob => {
+                           if (slice.timed) slice.timed.bytes = performance.now();
+                           return ask({what: 'decode', key: keyOf(slice), blob, banded});
+                         })
                          .finally(() => comingBytes -= coming)
                          .then(([width, height]) => {
                            // What the index says of a picture's size plans what is decoded ahead.
@@ -701,6 +707,7 @@ const tarselPage = (() => {
                              console.error('tarsel: the index gives ' + keyOf(slice) + ' as ' + listedWidth +
                                            ' x ' + listedHeight + ', but it is ' + width + ' x ' + height);
                            }
+                           if (slice.timed) slice.timed.came = performance.now();
                            slice.ready = true;
                            slice.bytes = width * height * 4;
                            decodedBytes += slice.bytes;
@@ -1144,10 +1151,11 @@ const tarselPage = (() => {
     if (missing.length) {
       if (!waiting) {
         waiting = true;
+        // The drawing is made as soon as its pictures have come, not at the next frame, as for a tap.
         Promise.all(missing).then(() => {
           waiting = false;
           game._tarsel_pictures_came(host);
-          wake(0);
+          answer();
         }, () => {});
       }
       return false;
@@ -1482,7 +1490,8 @@ const tarselPage = (() => {
   let inFrame = false;  // in a turn that a frame of the display called
   let frameBegan = 0;    // and when that frame began, in the page's clock
 
-  /// Turns the clock at once, not at the next frame, so that what a tap does is painted a frame sooner.
+  /// Turns the clock at once, not at the next frame, so that what a tap does, or a drawing that waited for its
+  /// pictures, is painted a frame sooner.
   function answer() {
     if (frame) cancelAnimationFrame(frame);
     if (timer) clearTimeout(timer);
