@@ -4,7 +4,8 @@
 //                            even | catching-up
 import {readFileSync} from 'node:fs';
 
-import {Headless, load, looksLike, playTouches, runCase, source, trouble, watchCalls} from './phone.mjs';
+import {Headless, distanceFrom, load, looksLike, playTouches, runCase, sameness, source, trouble, watchCalls} from
+    './phone.mjs';
 
 /// Each stop of the tour of the shell: its name, and the commands that go there from the one before.
 const shellTour = [
@@ -318,6 +319,11 @@ const cases = {
   async shell(on) {
     await tour(on, shellTour);
     if (!await handedOn(on.phone)) throw new Error('the page draws on its own thread, not in a worker');
+    // And the screen shows what the worker drew.
+    const {mean, worst} = await distanceFrom(on.phone, await on.phone.page.screenshot());
+    if (mean > sameness.mean || worst > sameness.worst) {
+      throw new Error(`the screen is not what the worker drew: ${mean.toFixed(2)} apart, ${worst.toFixed(1)} where most`);
+    }
   },
   // A browser that cannot draw in a worker has the page draw: the same pictures, on the page's thread.
   async 'on-page'(on) {
