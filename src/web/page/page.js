@@ -924,7 +924,9 @@ const tarselPage = (() => {
       for (const number of message.drawn) {
         const drawing = drawingsTimed.get(number);
         drawingsTimed.delete(number);
-        if (drawing) Object.assign(drawing, {drawnAt: message.at, carried: message.carried, presented: message.presented});
+        if (drawing) {
+          Object.assign(drawing, {drawnAt: message.at, carried: message.carried, presented: message.presented});
+        }
       }
     }
   }
@@ -1168,7 +1170,8 @@ const tarselPage = (() => {
     // since the drawing that it last drew, which may be older than the last sent.
     const reachesOf = new Float32Array(4 * count);
     for (let command = 0; command < count; ++command) {
-      if (visible[command]) reachesOf.set(reaches[command] || reachOf(c, command * fields, sx, sy, next.texts), 4 * command);
+      if (!visible[command]) continue;
+      reachesOf.set(reaches[command] || reachOf(c, command * fields, sx, sy, next.texts), 4 * command);
     }
     tell({what: 'draw', number: drawings, c, count, texts: next.texts, region, visible, reaches: reachesOf},
          [visible.buffer, reachesOf.buffer]);
