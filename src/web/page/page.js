@@ -106,15 +106,15 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
     }
     if (bands.length <= 1) return createImageBitmap(blob);
     const decoded = await Promise.all(bands.map(band => createImageBitmap(new Blob([band], {type: 'image/webp'}))));
-    const whole = surface(decoded[0].width, decoded.reduce((sum, band) => sum + band.height, 0));
-    const pen = whole.getContext('2d');
+    const laid = surface(decoded[0].width, decoded.reduce((sum, band) => sum + band.height, 0));
+    const pen = laid.getContext('2d');
     let top = 0;
     for (const band of decoded) {
       pen.drawImage(band, 0, top);
       top += band.height;
       band.close();
     }
-    return whole.transferToImageBitmap ? whole.transferToImageBitmap() : createImageBitmap(whole);
+    return laid.transferToImageBitmap ? laid.transferToImageBitmap() : createImageBitmap(laid);
   }
 
   /// Draws what a command shows, in the stage's units, on a context whose transform is set.
