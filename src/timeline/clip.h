@@ -105,6 +105,10 @@ public:
     std::optional<Glow> glow;
     /// The box of its parent outside which it is neither drawn nor hit.
     std::optional<Rect> mask() const { return placement_ ? placement_->mask : std::nullopt; }
+    /// The name of the library symbol that it was placed as ("room1/mv4"); empty for any other.
+    std::string_view libraryName() const {
+        return placement_ ? std::string_view{placement_->file} : std::string_view{};
+    }
     const std::string& text() const { return text_; }
     /// Throws ArtError unless this is a text field.
     void setText(std::string text);

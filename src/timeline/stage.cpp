@@ -1,5 +1,6 @@
 #include "timeline/stage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "timeline/hit_test.h"
@@ -111,6 +112,21 @@ void Stage::deliver(Pointer event, Clip* target) {
             action();
         }
     });
+}
+
+std::vector<std::string_view> Stage::pressedWithin() const {
+    std::vector<std::string_view> names;
+    const auto add = [&names](std::string_view name) {
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    for (const Clip* clip = pressed_.get(); clip; clip = clip->parent()) {
+        if (clip->frame() == 1 && clip->frameCount() > 1) add(clip->libraryName());
+        for (const Placement& child : clip->symbol().children) {
+            if (!child.holds(clip->frame())) add(child.file);
+        }
+    }
+    return names;
 }
 
 bool Stage::handCursor() const {

@@ -47,6 +47,10 @@ public:
     void move(Point point);
     void release(Point point);
     Point pointer() const { return pointer_; }
+    /// What a tap may show where a finger is down: the library symbols, by name, that the clip under it and
+    /// each of its ancestors place on frames that they do not stand on, or were placed as while they stand
+    /// on the first of several frames, the innermost first.
+    std::vector<std::string_view> pressedWithin() const;
     /// Whether the pointer is over something that shows the hand cursor.
     bool handCursor() const;
 

@@ -24,6 +24,8 @@ void tarsel_room_chosen(int number);
 /// The game has gone on to another of its pages: a label of `App::page`.
 void tarsel_page(const char* label);
 void tarsel_need_art(const char* group);
+/// A finger is down within these library symbols, apart by spaces, the innermost first.
+void tarsel_pressed(const char* symbols);
 /// Each answers with a status character, then what it has to say: '+' and the text, '-' for nothing, or
 /// '!' and why it failed. The answer is the caller's to free.
 char* tarsel_store_get(const char* key);

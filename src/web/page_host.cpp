@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "episodes/all/episodes.h"
 
@@ -66,6 +67,11 @@ void PageHost::press(Point point) {
     catchUp();
     setActive(true);
     app_->stage().press(point);
+    std::string within;
+    for (const std::string_view name : app_->stage().pressedWithin()) {
+        within.append(within.empty() ? "" : " ").append(name);
+    }
+    tarsel_pressed(within.c_str());
 }
 
 void PageHost::move(Point point) {

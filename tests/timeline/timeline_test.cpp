@@ -255,6 +255,37 @@ TEST_F(Timeline, AClickIsAPressAndAReleaseOnTheSameClip) {
     EXPECT_THAT(log, ElementsAre("left press", "right release"));
 }
 
+TEST_F(Timeline, AFingerDownIsWithinWhatItsClipsMayShowNext) {
+    // A spot that opens on its second frame into a close-up with a back button, whose lid opens on its own
+    // second frame.
+    art["Lid"] = {.children = {tapArea({0, 0, 50, 50})}};
+    art["CloseUp"] = {.frameCount = 2,
+                      .children = {tapArea({0, 0, 100, 100}), child("lid", "Lid", {{2, 2}})}};
+    art["Back"] = {.children = {tapArea({80, 0, 20, 20})}};
+    art["Spot"] = {.frameCount = 2,
+                   .children = {tapArea({0, 0, 100, 100}, {{1, 1}}), child("dd", "CloseUp", {{2, 2}}),
+                                child("back", "Back", {{2, 2}})}};
+    art["Room"] = {.children = {child("mv1", "Spot")}};
+    Clip& room = add("Room", "room");
+
+    stage.press({50, 50});
+    EXPECT_THAT(stage.pressedWithin(), ElementsAre("Spot", "CloseUp", "Back"));
+    stage.release({50, 50});
+    EXPECT_THAT(stage.pressedWithin(), IsEmpty());
+
+    at([&room] { room.child("mv1").gotoAndStop(2); });
+    stage.press({50, 50});
+    EXPECT_THAT(stage.pressedWithin(), ElementsAre("CloseUp", "Lid"));
+    stage.release({50, 50});
+    at([&room] { room.child("mv1").child("dd").gotoAndStop(2); });
+    stage.press({25, 25});
+    EXPECT_THAT(stage.pressedWithin(), IsEmpty())
+        << "neither stands on its first frame, nor has more to show";
+    stage.release({25, 25});
+    stage.press({200, 200});
+    EXPECT_THAT(stage.pressedWithin(), IsEmpty()) << "nothing under the finger";
+}
+
 TEST_F(Timeline, TimeOfARemovedClipEndsWithoutItsCall) {
     art["A"] = {.className = "A", .frameCount = 5};
     Clip& a = add("A", "a");

@@ -1,11 +1,11 @@
 // The page draws each page of the shell, and a close-up of each room, as the desktop draws the same state: the
 // headless game goes from page to page, and the phone is touched where it touched.
 //   node tests/web/looks.mjs shell | on-page | room1 ... room8 | whole-pixels | hidden | moved-glow | spots-first |
-//                            even | catching-up
+//                            even | catching-up | foreseen
 import {readFileSync} from 'node:fs';
 
-import {Headless, distanceFrom, load, looksLike, playTouches, runCase, sameness, source, trouble, watchCalls} from
-    './phone.mjs';
+import {Headless, distanceFrom, load, looksLike, playTouches, runCase, sameness, sleep, source, tap, trouble,
+        watchCalls} from './phone.mjs';
 
 /// Each stop of the tour of the shell: its name, and the commands that go there from the one before.
 const shellTour = [
@@ -300,6 +300,54 @@ async function catchingUp({phone, site}) {
   if (faults.length) throw new Error(faults.join('\n'));
 }
 
+/// A finger held on a close-up's spot has the pictures that the close-up shows decoded while it is down: none
+/// of them waits as the finger lifts. In a room whose close-ups are placed in its view, and in one whose spots
+/// are close-ups' own files.
+async function foreseen({phone, site}) {
+  const headless = new Headless();
+  const drawn = async () => JSON.parse(await headless.run('pictures'))
+                                .map(({file, offset}) => [file.match(/art\/(.+)\.pictures$/)[1], offset]);
+  const timings = () => phone.page.evaluate(() => ({decoded: tarselTimings.decoded.length,
+                                                     touches: tarselTimings.touches.length}));
+  try {
+    await load(phone, site + '?timings&random=0');
+    for (const room of [1, 8]) {
+      await playTouches(phone, await headless.play(`new ${room}`));
+      // Until the page has decoded all that it plans to, ahead of need.
+      for (let last = -1, now; (now = (await timings()).decoded) !== last; last = now) await sleep(2000);
+      const inView = new Set((await drawn()).map(key => key.join(':')));
+      const spots = JSON.parse(await headless.run('targets')).filter(target => /\.mv\d+$/.test(target.path));
+      let chosen = null;
+      for (const {path} of spots) {
+        await headless.run(`tap ${path}`);
+        const coming = (await drawn()).filter(key => !inView.has(key.join(':')));
+        await headless.run('room');
+        const held = await phone.page.evaluate(keys => keys.map(key => tarselPage.holds(...key)), coming);
+        if (held.includes(false)) {
+          chosen = path;
+          break;
+        }
+      }
+      headless.touches();
+      if (!chosen) throw new Error(`room ${room}: the page holds every close-up's pictures already`);
+      const touched = (await timings()).touches;
+      const [, x, y] = (await headless.play(`tap ${chosen}`)).find(line => line.startsWith('tap')).split(/\s+/);
+      await tap(phone, Number(x), Number(y), 3000);
+      const answer = await phone.page.evaluate(from => {
+        const lift = tarselTimings.touches.slice(from).find(touch => touch.what === 2);
+        return tarselTimings.draws.find(draw => draw.at >= lift.handled);
+      }, touched);
+      if (!answer || !answer.shown) {
+        throw new Error(`room ${room}: after a finger held on ${chosen}, its close-up waits for ` +
+                        (answer ? answer.waitingFor.join(', ') : 'its drawing'));
+      }
+      await looksLike(phone, await headless.shot(), `room${room}-foreseen`);
+    }
+  } finally {
+    headless.close();
+  }
+}
+
 /// Whether the page has handed its canvas to a worker to draw: a canvas handed on has no context on the page.
 const handedOn = phone => phone.page.evaluate(() => {
   try {
@@ -331,7 +379,7 @@ const cases = {
     if (await handedOn(on.phone)) throw new Error('told to draw on the page, it drew in a worker');
   },
   'whole-pixels': wholePixels, hidden, 'moved-glow': movedGlow, 'spots-first': spotsFirst, even,
-  'catching-up': catchingUp,
+  'catching-up': catchingUp, foreseen,
 };
 for (let room = 1; room <= 8; ++room) cases['room' + room] = on => tour(on, roomTour(room));
 await runCase(cases);

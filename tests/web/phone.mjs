@@ -95,9 +95,15 @@ export function onPage([x, y]) {
   return [x * screen.width / stage.w, y * screen.height / stage.h];
 }
 
-export async function tap(phone, x, y) {
+/// Touches a point and lets go, at once or after `hold` ms.
+export async function tap(phone, x, y, hold = 0) {
   const [px, py] = onPage([x, y]);
-  await phone.page.touchscreen.tap(px, py);
+  if (!hold) return phone.page.touchscreen.tap(px, py);
+  phone.input ||= await phone.page.createCDPSession();
+  await phone.input.send('Input.dispatchTouchEvent', {
+    type: 'touchStart', touchPoints: [{x: px, y: py, id: 0, radiusX: 1, radiusY: 1, force: 1}]});
+  await sleep(hold);
+  await phone.input.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
 }
 
 /// Presses at one point, moves once for each stage unit, and lets go, as the headless game drags. The points
@@ -118,8 +124,8 @@ export async function drag(phone, x0, y0, x1, y1) {
 }
 
 /// Plays a file of touches that the headless game wrote, waiting each wait and `slack` more, and fixing the
-/// page's random draws where the headless game's were.
-export async function playTouches(phone, lines, slack = 100) {
+/// page's random draws where the headless game's were. Each tap is held `hold` ms.
+export async function playTouches(phone, lines, slack = 100, hold = 0) {
   for (const line of lines) {
     const [command, ...numbers] = line.replace(/&$/, '').trim().split(/\s+/);
     const values = numbers.map(Number);
@@ -127,7 +133,7 @@ export async function playTouches(phone, lines, slack = 100) {
       await phone.page.evaluate(value => tarselPage.fixDraws(value), numbers[0] === 'off' ? null : values[0]);
     }
     if (command === 'wait') await sleep(values[0] + slack);
-    if (command === 'tap') await tap(phone, ...values);
+    if (command === 'tap') await tap(phone, ...values, hold);
     if (command === 'drag') await drag(phone, ...values);
   }
 }

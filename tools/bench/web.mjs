@@ -45,6 +45,9 @@ const gpu = process.env.TARSEL_BENCH_GPU === '1';
 /// worker takes as many times as long over each drawing as the page's thread is slowed.
 const onPage = process.env.TARSEL_BENCH_ON_PAGE === '1';
 const slowDrawer = process.env.TARSEL_BENCH_SLOW_DRAWER === '1';
+/// A finger rests on the glass for about a tenth of a second in a tap: each tap is held this many ms before
+/// it lifts, and timed from the lift. TARSEL_BENCH_HOLD=0 lifts it at once.
+const hold = Number(process.env.TARSEL_BENCH_HOLD ?? 80);
 const swiftShader = ['--enable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 
 const median = values => {
@@ -268,7 +271,7 @@ async function toTheEndPage(opened) {
 async function studyRun(url, touches) {
   const opened = await openSlowed(url);
   const first = await firstPicture(opened);
-  await playTouches(opened, touches);
+  await playTouches(opened, touches, 100, hold);
   await toTheEndPage(opened);
   const timings = await timingsOf(opened);
   const trouble = opened.log.filter(line => /damaged|cannot|pageerror|tarsel:/.test(line));
@@ -285,7 +288,7 @@ async function allEpisodesRun(url, touches) {
     const now = pageMemory(opened.browser);
     if (now.renderer + now.gpu > peak.renderer + peak.gpu) peak = now;
   }, 1000);
-  await playTouches(opened, touches);
+  await playTouches(opened, touches, 100, hold);
   await toTheEndPage(opened);
   clearInterval(sample);
   const memory = pageMemory(opened.browser);
@@ -381,6 +384,7 @@ try {
               ` ${drawnOff ? 'in a worker' + (slowDrawer ? ' slowed as much' : ' not slowed') : "on the page's thread"};` +
               ' processor' +
               ` ${phone.cpu} times slower, ${phone.megabits} Mbit/s with ${phone.latency} ms a request;` +
+              ` each tap held ${hold} ms;` +
               ` medians of ${runs} runs of the study's route and ${allRuns} of all eight; load ${loadBefore}` +
               ` before, ${load()} after; ${new Date().toISOString().slice(0, 10)}`);
 } finally {

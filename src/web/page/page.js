@@ -423,7 +423,7 @@ const tarselPage = (() => {
   /// game began and each picture was decoded (by the number of the plan that asked for it), in the page's
   /// clock, for a benchmark to read as `tarselTimings`.
   const timings = params.has('timings') ?
-      {touches: [], draws: [], turns: [], pages: [], needed: [], decoded: [], plans: 0, marks: {}} : null;
+      {touches: [], draws: [], turns: [], pages: [], needed: [], decoded: [], foreseen: [], plans: 0, marks: {}} : null;
   const mark = name => timings && (timings.marks[name] = performance.now());
   if (timings) {
     // The browser's own account of each lift of a touch that took 16 ms or more: from the lift to the frame
@@ -774,16 +774,22 @@ const tarselPage = (() => {
   /// room's view as it first shows, with the spots that its close-ups show in it; the rest of the view's own
   /// pictures, and of the room's view; then each close-up as it opens; then their small pictures, and then
   /// the rest. A room ending or left plans none of its close-ups, and gives up what it keeps of them.
+  const drawn = (name, entry) => slicesOnShow.has(sliceOf(name, entry[0], entry[1]));
+
+  /// Whether the drawing on show draws only the spot that a close-up of the room shows in its view.
+  function onlySpots(name) {
+    const prefix = 'room' + room + '/';
+    return room && name.startsWith(prefix) && name !== prefix + 'room' && index.packs[name] &&
+           index.packs[name][2].every(entry => entry[4] === 1 || !drawn(name, entry));
+  }
+
   function planFor(shown) {
     const prefix = 'room' + room + '/';
     const stands = roomStands();
     const coming = stands === 'coming' || stands === 'ending';
-    const drawn = (name, entry) => slicesOnShow.has(sliceOf(name, entry[0], entry[1]));
     const small = entry => entry[2] * entry[3] < smallPixels;
     // A room's view shows a spot of each close-up; all the rest of the close-ups would not fit. While a room
     // is coming, only the page on show moves; those that it covers are being left.
-    const onlySpots = name => room && name.startsWith(prefix) && name !== prefix + 'room' && index.packs[name] &&
-                              index.packs[name][2].every(entry => entry[4] === 1 || !drawn(name, entry));
     const ownPage = name => name === 'shell/' + gamePage || name === prefix + gamePage;
     const own = shown.filter(name => coming ? ownPage(name) : !onlySpots(name));
     const files = shown.map(name => ({name, pick: entry => drawn(name, entry)}));
@@ -806,8 +812,56 @@ const tarselPage = (() => {
       files.push(...others.map(name => ({name})));
     }
     files.push(...shown.map(name => ({name})));
+    planned = files;
+    foreseen = false;
+    openOnShow = shown.filter(name => name.startsWith(prefix) && isOpen(name));
     planAhead(files);
     giveUpLeft();
+  }
+
+  /// Whether the drawing on show has a close-up of the room open: a spot is small, and a close-up draws a
+  /// large picture.
+  function isOpen(name) {
+    return index.packs[name][2].some(entry => entry[2] * entry[3] >= smallPixels && drawn(name, entry));
+  }
+
+  let planned = [];         // what planFor last planned to decode ahead
+  let foreseen = false;     // whether a press has put a close-up before that
+  let openOnShow = [];      // the close-ups open in the drawing on show
+  const opened = new Map();  // name of a close-up's file -> the pictures drawn while it was open
+
+  /// Notes the pictures of the drawing on show as those of the close-ups open in it.
+  function noteOpened() {
+    for (const name of openOnShow) {
+      if (!opened.has(name)) opened.set(name, new Set());
+      for (const slice of slicesOnShow) opened.get(name).add(slice);
+    }
+  }
+
+  /// A press on a close-up's spot in the room's view most often opens it as the finger lifts, and so does a
+  /// press on an inner close-up's in a close-up. The game says which library symbols the finger is within,
+  /// or may show there; the pictures of the first of the room's that is not open are decoded from the
+  /// press, while the finger is down, before all else. They are those drawn while it was open before, or
+  /// else those that the index says its first two frames show, and its largest.
+  function foresee(within) {
+    if (!room || !['main', 'playpage'].includes(gamePage)) return;
+    const prefix = 'room' + room + '/';
+    const name = within.find(name => name.startsWith(prefix) && !/\/(room|title|ending)$/.test(name) &&
+                                     index.packs[name] && !isOpen(name));
+    if (!name) return;
+    const entries = index.packs[name][2];
+    if (!entries.length) return;
+    const largest = entries.reduce((most, entry) => entry[2] * entry[3] > most[2] * most[3] ? entry : most);
+    const first = opened.has(name) ? {slices: [...opened.get(name)]} :
+        {name, pick: entry => entry[4] || entry === largest};
+    foreseen = true;
+    if (timings) timings.foreseen.push({name, at: performance.now()});
+    planAhead([first, ...planned], 1);
+  }
+
+  /// A press that opened nothing gives back the plan's own order.
+  function unforesee() {
+    if (foreseen && !waiting) planFor([...onShow]);
   }
 
   /// A room ending or left gives up the pictures of it that no plan wants, and those that come after.
@@ -836,25 +890,30 @@ const tarselPage = (() => {
   const atOnce = {all: 8, large: 2};
   let decoding = 0;
   let decodingLarge = 0;
+  let urgentRanks = 0;  // how many of the plan's first slices are decoded at once
 
   /// Plans to decode ahead the pictures of these files, in this order, as far as the budget goes: of each
-  /// {name, pick}, those of its index entries that `pick` picks, or all.
-  function planAhead(files) {
+  /// {name, pick}, those of its index entries that `pick` picks, or all; or these {slices}. Those of the
+  /// first `urgent` are decoded at once, however many are being decoded.
+  function planAhead(files, urgent = 0) {
     if (timings) ++timings.plans;
     for (const slice of plan) slice.rank = Infinity;
     plan = [];
-    for (const {name, pick} of files) {
+    urgentRanks = 0;
+    for (const [number, {name, pick, slices}] of files.entries()) {
       const entry = index.packs[name];
-      if (!entry) continue;
+      if (!entry && !slices) continue;
       // The small first: a change within a view is most often a small picture.
-      const picked = entry[2].filter(pick || (() => true)).sort((a, b) => a[2] * a[3] - b[2] * b[3]);
-      for (const [offset, size] of picked) {
-        const slice = sliceOf(name, offset, size);
+      const picked = slices ? [...slices].sort((a, b) => a.bytes - b.bytes) :
+          entry[2].filter(pick || (() => true)).sort((a, b) => a[2] * a[3] - b[2] * b[3])
+              .map(([offset, size]) => sliceOf(name, offset, size));
+      for (const slice of picked) {
         if (slice.rank === Infinity) {
           slice.rank = plan.length;
           plan.push(slice);
         }
       }
+      if (number < urgent) urgentRanks = plan.length;
     }
     fetchAhead([...new Set(plan.map(slice => slice.name))], true);
     decodeNext();
@@ -869,15 +928,18 @@ const tarselPage = (() => {
       if (slice.seen === drawings) wanted += slice.bytes;
     }
     for (const slice of plan) {
-      if (decoding >= atOnce.all) return;
+      const urgent = slice.rank < urgentRanks;
+      if (decoding >= atOnce.all && !urgent) return;
       if (!(slice.ready && slice.seen === drawings)) wanted += slice.bytes;
       if (wanted > pictureBudget) return;
       // One whose file is on its way holds its place: skipping it for those the plan wants less than it
       // would decode them only to give them up again for it.
       if (slice.ready || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
       const large = slice.bytes >= 4 * smallPixels;  // four bytes a pixel
-      if (large && decodingLarge >= atOnce.large) continue;
-      if (!forget(slice.bytes, slice.rank)) return;
+      if (large && decodingLarge >= atOnce.large && !urgent) continue;
+      // What a finger held down may open is decoded even while others being decoded fill the budget: what
+      // comes after it is given up once they have come.
+      if (!forget(slice.bytes, slice.rank) && !urgent) return;
       ++decoding;
       if (large) ++decodingLarge;
       decode(slice).catch(() => {}).then(() => {
@@ -1181,6 +1243,7 @@ const tarselPage = (() => {
       view = shown;
       planFor([...onShow]);
     }
+    noteOpened();
     if (!firstPictureUp) {
       firstPictureUp = true;
       afterFirstPicture();
@@ -1457,6 +1520,7 @@ const tarselPage = (() => {
     canvas.addEventListener('pointerup', pointer => {
       sound.start();
       send(2, pointer);
+      unforesee();
     });
     canvas.addEventListener('pointercancel', pointer => send(2, pointer));
     for (const name of ['contextmenu', 'selectstart', 'dblclick', 'gesturestart', 'dragstart']) {
@@ -1560,6 +1624,9 @@ const tarselPage = (() => {
     },
     roomChosen(number) {
       fetchRoom(number);
+    },
+    pressed(symbols) {
+      foresee(symbols ? symbols.split(' ') : []);
     },
     page(label) {
       canvas.dataset.page = label;
@@ -1691,6 +1758,11 @@ const tarselPage = (() => {
     /// the canvas may be the drawer's, and out of the page's reach.
     size: () => ({...size}),
     pixels: (x = 0, y = 0, w = size.width, h = size.height) => ask({what: 'pixels', x, y, w, h}),
+    /// Whether the drawer holds a picture decoded, by the name of its file and its offset there.
+    holds(name, offset) {
+      const listed = index.packs[name]?.[2].find(entry => entry[0] === offset);
+      return Boolean(slices.get(listed && listed[5] ? listed[5] : name + ':' + offset)?.ready);
+    },
     /// Makes every random draw return `value` from now on, or with null lets them go as they were, as a
     /// file of touches that the headless game wrote says, so that the same touches play the same game here.
     fixDraws(value) {
