@@ -766,14 +766,7 @@ const tarselPage = (() => {
     return roomLeft ? 'left' : 'coming';
   }
 
-  /// What to decode ahead of the view on show: what it draws; then the small pictures of the rest of its own,
-  /// for a change within a view is most often a small picture, but not of the close-ups of which it shows
-  /// only their spots, nor of the pages beneath while a room is coming; then the room's title page, with the
-  /// episode's cover and buttons and what the room's view draws when the episode is new, while it is coming
-  /// or ending, or else the small pictures of the room's view, for it is where a close-up goes back to; the
-  /// room's view as it first shows, with the spots that its close-ups show in it; the rest of the view's own
-  /// pictures, and of the room's view; then each close-up as it opens; then their small pictures, and then
-  /// the rest. A room ending or left plans none of its close-ups, and gives up what it keeps of them.
+  /// Whether the drawing on show draws a picture of a file, by its entry in the index.
   const drawn = (name, entry) => slicesOnShow.has(sliceOf(name, entry[0], entry[1]));
 
   /// Whether the drawing on show draws only the spot that a close-up of the room shows in its view.
@@ -783,6 +776,14 @@ const tarselPage = (() => {
            index.packs[name][2].every(entry => entry[4] === 1 || !drawn(name, entry));
   }
 
+  /// What to decode ahead of the view on show: what it draws; then the small pictures of the rest of its own,
+  /// for a change within a view is most often a small picture, but not of the close-ups of which it shows
+  /// only their spots, nor of the pages beneath while a room is coming; then the room's title page, with the
+  /// episode's cover and buttons and what the room's view draws when the episode is new, while it is coming
+  /// or ending, or else the small pictures of the room's view, for it is where a close-up goes back to; the
+  /// room's view as it first shows, with the spots that its close-ups show in it; the rest of the view's own
+  /// pictures, and of the room's view; then each close-up as it opens; then their small pictures, and then
+  /// the rest. A room ending or left plans none of its close-ups, and gives up what it keeps of them.
   function planFor(shown) {
     const prefix = 'room' + room + '/';
     const stands = roomStands();
