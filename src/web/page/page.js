@@ -769,6 +769,10 @@ const tarselPage = (() => {
   /// Whether the drawing on show draws a picture of a file, by its entry in the index.
   const drawn = (name, entry) => slicesOnShow.has(sliceOf(name, entry[0], entry[1]));
 
+  /// Whether a file of pictures is one of the room in play's own besides its view, title page and end page:
+  /// a close-up, or a part of one.
+  const ofTheRoom = name => room && name.startsWith(`room${room}/`) && !/\/(room|title|ending)$/.test(name);
+
   /// Whether the drawing on show draws only the spot that a close-up of the room shows in its view.
   function onlySpots(name) {
     const prefix = 'room' + room + '/';
@@ -803,8 +807,7 @@ const tarselPage = (() => {
       const view = [prefix + 'room', ...roomParts];
       // Back from a close-up, the view most often shows a state that it did not show at first.
       if (stands === 'play') files.push(...view.map(name => ({name, pick: small})));
-      const others = Object.keys(index.packs).filter(name => name.startsWith(prefix) &&
-                                                            !/\/(room|title|ending)$/.test(name));
+      const others = Object.keys(index.packs).filter(ofTheRoom);
       others.sort((a, b) => index.packs[a][0] - index.packs[b][0]);  // as fetchRoom fetches them
       files.push(...[...view, ...others].map(name => ({name, pick: entry => entry[4] & 1})));
       files.push(...[...own, ...view].map(name => ({name})));
@@ -846,9 +849,7 @@ const tarselPage = (() => {
   /// else those that the index says its first two frames show, and its largest.
   function foresee(within) {
     if (!room || !['main', 'playpage'].includes(gamePage)) return;
-    const prefix = 'room' + room + '/';
-    const name = within.find(name => name.startsWith(prefix) && !/\/(room|title|ending)$/.test(name) &&
-                                     index.packs[name] && !isOpen(name));
+    const name = within.find(name => ofTheRoom(name) && index.packs[name] && !isOpen(name));
     if (!name) return;
     const entries = index.packs[name][2];
     if (!entries.length) return;
