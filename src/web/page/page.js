@@ -818,7 +818,7 @@ const tarselPage = (() => {
     files.push(...shown.map(name => ({name})));
     planned = files;
     foreseen = false;
-    openOnShow = shown.filter(name => name.startsWith(prefix) && isOpen(name));
+    openOnShow = shown.filter(name => ofTheRoom(name) && isOpen(name));
     planAhead(files);
     giveUpLeft();
   }
