@@ -27,6 +27,31 @@ void draw(const Clip& clip, DrawCommand inherited, Drawing& drawing) {
     for (const auto& child : clip.children()) draw(*child, inherited, drawing);
 }
 
+/// How many frames on from `frame` a placement first holds its child, going round from the last frame to the
+/// first: 1 for the next frame.
+int framesOn(const Placement& child, int frame, int frameCount) {
+    int nearest = frameCount;
+    for (const FrameSpan span : child.frames) {
+        const int first = span.last <= frame ? span.first + frameCount : std::max(span.first, frame + 1);
+        nearest = std::min(nearest, first - frame);
+    }
+    return nearest;
+}
+
+/// Adds the pictures that a symbol shows on its first frame, through the symbols that it holds itself, up to
+/// `most` in all.
+void addFirstPictures(const Symbol& symbol, std::size_t most, std::vector<const Picture*>& pictures) {
+    if (symbol.picture) {
+        if (std::find(pictures.begin(), pictures.end(), &*symbol.picture) == pictures.end())
+            pictures.push_back(&*symbol.picture);
+        return;
+    }
+    for (const Placement& child : symbol.children) {
+        if (pictures.size() >= most) return;
+        if (child.symbol && child.holds(1)) addFirstPictures(*child.symbol, most, pictures);
+    }
+}
+
 void collectSymbols(const Clip& clip, std::unordered_set<const Symbol*>& symbols) {
     symbols.insert(&clip.symbol());
     for (const auto& child : clip.children()) collectSymbols(*child, symbols);
@@ -127,6 +152,27 @@ std::vector<std::string_view> Stage::pressedWithin() const {
         }
     }
     return names;
+}
+
+std::vector<const Picture*> Stage::pressedMayShow(std::size_t most) const {
+    std::vector<const Picture*> pictures;
+    for (const Clip* clip = pressed_.get(); clip && pictures.size() < most; clip = clip->parent()) {
+        const Symbol& symbol = clip->symbol();
+        std::vector<const Placement*> coming;
+        for (const Placement& child : symbol.children) {
+            if (child.symbol && !child.holds(clip->frame())) coming.push_back(&child);
+        }
+        const auto on = [clip](const Placement* child) {
+            return framesOn(*child, clip->frame(), clip->frameCount());
+        };
+        std::stable_sort(coming.begin(), coming.end(),
+                         [&on](const Placement* a, const Placement* b) { return on(a) < on(b); });
+        for (const Placement* child : coming) {
+            if (pictures.size() >= most) break;
+            addFirstPictures(*child->symbol, most, pictures);
+        }
+    }
+    return pictures;
 }
 
 bool Stage::handCursor() const {

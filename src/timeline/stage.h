@@ -51,6 +51,10 @@ public:
     /// each of its ancestors place on frames that they do not stand on, or were placed as while they stand
     /// on the first of several frames, the innermost first.
     std::vector<std::string_view> pressedWithin() const;
+    /// The pictures that the clip under a finger and each of its ancestors show on the frames that they do
+    /// not stand on, through the symbols that they hold themselves, as each such symbol first shows: the
+    /// innermost clip's first, and of each clip's, those of the frames nearest after its own. At most `most`.
+    std::vector<const Picture*> pressedMayShow(std::size_t most) const;
     /// Whether the pointer is over something that shows the hand cursor.
     bool handCursor() const;
 

@@ -10,8 +10,9 @@ extern "C" {
 void tarsel_picture(int id, const char* file, double offset, double size, double x, double y, double w,
                     double h, int opaque);
 void tarsel_text(int index, const char* words, double size, int colour, int align, int bold, int italic);
-/// Draws `count` commands of `commandFields` numbers each. Returns 0 when pictures are still on their way:
-/// the page then calls `tarsel_pictures_came` and the drawing is sent again.
+/// Draws `count` commands of `commandFields` numbers each. Returns 0 when pictures are still on their way
+/// and nothing has been shown yet: the page then calls `tarsel_pictures_came` and the drawing is sent again.
+/// Once something has, the page shows a drawing as its pictures come.
 int tarsel_draw(const double* commands, int count);
 void tarsel_hand(int hand);
 void tarsel_sound(int what, const char* name);
@@ -24,8 +25,9 @@ void tarsel_room_chosen(int number);
 /// The game has gone on to another of its pages: a label of `App::page`.
 void tarsel_page(const char* label);
 void tarsel_need_art(const char* group);
-/// A finger is down within these library symbols, apart by spaces, the innermost first.
-void tarsel_pressed(const char* symbols);
+/// A finger is down within these library symbols, apart by spaces, the innermost first, and may show these
+/// `count` pictures next, by their numbers, the likeliest first.
+void tarsel_pressed(const char* symbols, const int* pictures, int count);
 /// Each answers with a status character, then what it has to say: '+' and the text, '-' for nothing, or
 /// '!' and why it failed. The answer is the caller's to free.
 char* tarsel_store_get(const char* key);

@@ -6,11 +6,16 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "episodes/all/episodes.h"
 
 namespace tarsel {
 namespace {
+
+/// The most pictures that a press tells the page it may show next: more than the nearest states of a close-up
+/// have, and few enough to tell at every press.
+constexpr std::size_t mostForeseen = 48;
 
 Settings defaultSettings(const std::string& site) {
     const std::string pages = site + "pages/";
@@ -71,7 +76,11 @@ void PageHost::press(Point point) {
     for (const std::string_view name : app_->stage().pressedWithin()) {
         within.append(within.empty() ? "" : " ").append(name);
     }
-    tarsel_pressed(within.c_str());
+    std::vector<int> pictures;
+    for (const Picture* picture : app_->stage().pressedMayShow(mostForeseen)) {
+        pictures.push_back(canvas_.idOf(*picture));
+    }
+    tarsel_pressed(within.c_str(), pictures.data(), static_cast<int>(pictures.size()));
 }
 
 void PageHost::move(Point point) {

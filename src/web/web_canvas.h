@@ -21,10 +21,11 @@ public:
     /// The art lets go of the pictures of these files: they are not shown, and their addresses may be those
     /// of other pictures next. A drawing held to be sent again that shows them is dropped for the next.
     void forget(const std::vector<std::string>& pictureFiles);
+    /// The page's number for a picture, which tells the page of it the first time.
+    int idOf(const Picture& picture);
 
 private:
     void send();
-    int idOf(const Picture& picture);
 
     Drawing wanted_;
     bool onShow_ = false;  ///< The page shows `wanted_`.

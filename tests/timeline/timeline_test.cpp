@@ -286,6 +286,41 @@ TEST_F(Timeline, AFingerDownIsWithinWhatItsClipsMayShowNext) {
     EXPECT_THAT(stage.pressedWithin(), IsEmpty()) << "nothing under the finger";
 }
 
+TEST_F(Timeline, AFingerDownMayShowWhatItsClipsHoldOnTheirOtherFrames) {
+    const auto picture = [](std::string file, std::vector<FrameSpan> frames) {
+        auto symbol = std::make_shared<Symbol>();
+        symbol->picture = Picture{.file = std::move(file), .box = {0, 0, 10, 10}};
+        return Placement{.symbol = std::move(symbol), .frames = std::move(frames)};
+    };
+    // A drawer of three states in a close-up, whose lid, held inline on its second frame, shows its own
+    // second frame only later.
+    art["Drawer"] = {.frameCount = 3,
+                     .children = {picture("shut", {{1, 1}}), picture("open", {{2, 2}}),
+                                  picture("empty", {{3, 3}}), tapArea({0, 0, 50, 50})}};
+    auto lid = std::make_shared<Symbol>(
+        Symbol{.frameCount = 2, .children = {picture("lid", {{1, 1}}), picture("lid raised", {{2, 2}})}});
+    art["CloseUp"] = {.frameCount = 2,
+                      .children = {child("drawer", "Drawer"), Placement{.symbol = lid, .frames = {{2, 2}}}}};
+    Clip& closeUp = add("CloseUp", "closeUp");
+    const auto files = [this](std::size_t most) {
+        std::vector<std::string> names;
+        for (const Picture* shown : stage.pressedMayShow(most)) names.push_back(shown->file);
+        return names;
+    };
+
+    stage.press({25, 25});
+    EXPECT_THAT(files(48), ElementsAre("open", "empty", "lid"))
+        << "the next frame's first, the inner clip's first";
+    EXPECT_THAT(files(1), ElementsAre("open"));
+    stage.release({25, 25});
+    at([&closeUp] { closeUp.child("drawer").gotoAndStop(2); });
+    stage.press({25, 25});
+    EXPECT_THAT(files(2), ElementsAre("empty", "shut")) << "after the last frame, the first";
+    stage.release({25, 25});
+    stage.press({200, 200});
+    EXPECT_THAT(files(48), IsEmpty()) << "nothing under the finger";
+}
+
 TEST_F(Timeline, TimeOfARemovedClipEndsWithoutItsCall) {
     art["A"] = {.className = "A", .frameCount = 5};
     Clip& a = add("A", "a");

@@ -132,10 +132,12 @@ async function wholePixels({phone, site}) {
 /// draws it; where it reaches past the backdrop's mask, the page waits for it.
 async function hidden({phone, site}) {
   await watchCalls(phone.page);
-  await load(phone, site);
+  await load(phone, site + '?timings');
   const [name, backdrop] = await shellPicture(site, isBackdrop);
   const faults = await phone.page.evaluate(async ({name, backdrop}) => {
-    const draw = drawAlone();
+    const drawAndSend = drawAlone();
+    // Whether the drawing waits for pictures still to come, as the page notes it.
+    const draw = (commands, count) => drawAndSend(commands, count) && !tarselTimings.draws.at(-1).waitingFor;
     const [cover, missing] = [100000, 100001];
     pageCalls.picture(cover, `/art/${name}.pictures`, backdrop.picture.offset, backdrop.picture.size, ...backdrop.box,
                       true);
@@ -300,6 +302,67 @@ async function catchingUp({phone, site}) {
   if (faults.length) throw new Error(faults.join('\n'));
 }
 
+/// A drawing whose pictures are still being decoded goes to the drawer, which draws it as they come, while the
+/// page's thread is still busy with the game: it does not wait for the page to hear that they came.
+async function drawnAsTheyCome({phone, site}) {
+  await watchCalls(phone.page);
+  await load(phone, site + '?timings');
+  await sleep(3000);  // The shell's files come after the first picture.
+  const shell = await (await fetch(new URL('art/shell.json', site))).json();
+  const backdrops = Object.entries(shell).flatMap(([name, text]) => JSON.parse(text).symbols
+                                                      .filter(symbol => symbol.picture && isBackdrop(symbol))
+                                                      .map(symbol => [name, symbol]));
+  const faults = await phone.page.evaluate(async backdrops => {
+    const found = backdrops.find(([name, symbol]) => !tarselPage.holds(name, symbol.picture.offset));
+    if (!found) return ['every backdrop of the shell is decoded already'];
+    const [name, {picture, box}] = found;
+    const draw = drawAlone();
+    pageCalls.picture(100000, `/art/${name}.pictures`, picture.offset, picture.size, ...box, true);
+    draw(Float64Array.of(0, 100000, 1, 0, 0, 1, 0, 0, 1, 0, 0, 960, 540, 0, 0, 0, 0, 0), 1);
+    const drawing = tarselTimings.draws.at(-1);
+    if (!drawing.waitingFor) return [`${name} was decoded already`];
+    const free = performance.now() + 1000;
+    while (performance.now() < free) {}
+    const pixels = await tarselPage.pixels();
+    await new Promise(resolve => setTimeout(resolve, 200));  // The drawer says when it drew.
+    const faults = [];
+    if (!(drawing.drawnAt < free)) faults.push('it was drawn only once the page was free, or not at all');
+    let black = 0;
+    for (let at = 0; at < pixels.length; at += 4) black += !pixels[at] && !pixels[at + 1] && !pixels[at + 2];
+    if (black > pixels.length / 4 / 2) faults.push(`it was drawn without ${name}: ${black} pixels are black`);
+    return faults;
+  }, backdrops);
+  if (faults.length) throw new Error(faults.join('\n'));
+}
+
+/// A picture that several files hold is decoded once, but it counts as shown from the file that the game drew
+/// it from, not from the one that the index lists first: a close-up that shows one does not put another file
+/// that holds it on show, nor make a close-up of it open.
+async function sharedPictures({phone, site}) {
+  const headless = new Headless();
+  try {
+    await load(phone, site + '?random=0');
+    await playTouches(phone, await headless.play('new 1', `tap ${firstCloseUp(1)}`));
+    await sleep(2000);
+    const index = await (await fetch(new URL('art/index.json', site))).json();
+    const drawn = JSON.parse(await headless.run('pictures'))
+                      .map(({file, offset}) => ({name: file.match(/art\/(.+)\.pictures$/)[1], offset}));
+    const first = drawn.map(({name, offset}) => index.packs[name]?.[2].find(entry => entry[0] === offset)?.[5])
+                      .find(Boolean);
+    if (!first) throw new Error('the close-up shows no picture that another file holds first');
+    // The page leaves out what an opaque picture hides, so it may count fewer.
+    const files = new Set(drawn.map(({name}) => name));
+    const counted = await phone.page.evaluate(() => tarselPage.filesOnShow());
+    const strays = counted.filter(name => !files.has(name));
+    if (strays.length) {
+      throw new Error(`the page counts ${strays.join(', ')} as on show, where the game draws from ` +
+                      `${[...files].join(', ')} (${first} is held first elsewhere)`);
+    }
+  } finally {
+    headless.close();
+  }
+}
+
 /// A finger held on a close-up's spot has the pictures that the close-up shows decoded while it is down: none
 /// of them waits as the finger lifts. In a room whose close-ups are placed in its view, and in one whose spots
 /// are close-ups' own files.
@@ -337,7 +400,7 @@ async function foreseen({phone, site}) {
         const lift = tarselTimings.touches.slice(from).find(touch => touch.what === 2);
         return tarselTimings.draws.find(draw => draw.at >= lift.handled);
       }, touched);
-      if (!answer || !answer.shown) {
+      if (!answer || answer.waitingFor) {
         throw new Error(`room ${room}: after a finger held on ${chosen}, its close-up waits for ` +
                         (answer ? answer.waitingFor.join(', ') : 'its drawing'));
       }
@@ -379,7 +442,7 @@ const cases = {
     if (await handedOn(on.phone)) throw new Error('told to draw on the page, it drew in a worker');
   },
   'whole-pixels': wholePixels, hidden, 'moved-glow': movedGlow, 'spots-first': spotsFirst, even,
-  'catching-up': catchingUp, foreseen,
+  'catching-up': catchingUp, 'as-they-come': drawnAsTheyCome, shared: sharedPictures, foreseen,
 };
 for (let room = 1; room <= 8; ++room) cases['room' + room] = on => tour(on, roomTour(room));
 await runCase(cases);

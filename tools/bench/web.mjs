@@ -102,8 +102,8 @@ function drawingFrom(timings, at, before = Infinity) {
 /// Where the page draws in a worker, the drawer notes when the frames after it drew began: the tap is timed to
 /// the second, which begins as the display has taken the drawing. Where it draws on its own thread, Chromium
 /// times the lift to the frame shown after the page has answered it, if that took 16 ms or more, and a
-/// drawing that waited for its pictures is shown as many frames later as the page notes; `check` times those
-/// taps as the worker's are timed, to compare the two measures.
+/// drawing that waited for its pictures is shown as many frames later as the page notes; a drawing that waited
+/// for them in the drawer, and every tap if `check`, is timed as the worker's are, to compare the measures.
 function tapTimes(timings, check = false) {
   const touches = timings.touches;
   const times = [];
@@ -114,7 +114,7 @@ function tapTimes(timings, check = false) {
     if (!answer) continue;
     const drawing = drawingFrom(timings, lift.handled, answer.at + answer.took + 0.001);
     if (!drawing) continue;
-    if (timings.drawerOff || check) {
+    if (timings.drawerOff || check || drawing.shown.waitingFor) {
       times.push(drawing.shown.presented - lift.at);
       continue;
     }
@@ -147,15 +147,17 @@ function frameTimes(timings) {
   return times;
 }
 
-/// For each page of the game that began, how long its first drawing waited for its pictures.
+/// For each page of the game that began, how long its first drawing waited for its pictures: on the page, and
+/// then in the drawer.
 function pageWaits(timings) {
   const waits = [];
   for (let k = 1; k < timings.pages.length; ++k) {
     const page = timings.pages[k];
     const drawing = drawingFrom(timings, page.at);
     if (drawing) {
+      const {made, shown} = drawing;
       waits.push({label: page.label, after: timings.pages[k - 1].label,
-                  wait: drawing.shown.at - drawing.made.at});
+                  wait: shown.at - made.at + (shown.waitingFor ? shown.drawnAt - shown.at : 0)});
     }
   }
   return waits;

@@ -78,11 +78,16 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
   let widthOf = null;
   let origin = null;          // the page's clock's origin, in the browser's, when drawings are timed
   const bitmaps = new Map();  // 'file:offset' -> that picture, decoded
+  const files = new Map();    // name -> {url, bytes}: a file of pictures at hand, or a part of one, as a Blob
+  const fetchedFiles = new Map();  // url -> the file fetched from there, while a file at hand is of it
   const pictures = [];        // by id: {key, x, y, w, h, colour}, colour for a picture of one colour all over
   let texts = [];             // the drawing's, by number
   const halos = new Map();    // what a halo is of -> {surface, x, y}
   let drawnYet = false;
   let next = null;            // the drawing to draw, and the numbers of those that it stands for
+  let drawSoon = false;       // whether a turn to draw it is due
+  const undecodable = new Set();  // keys of pictures that could not be decoded: no drawing waits for them
+  const painted = [];         // what waits for the drawing held back to be drawn
   const inWorker = typeof WorkerGlobalScope === 'function' && self instanceof WorkerGlobalScope;
 
   function surface(width, height) {
@@ -92,6 +97,11 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
     made.height = height;
     return made;
   }
+
+  // A surface that has been drawn on is quick to draw on again, but the first drawing on a new one waits for
+  // the page's thread to be free: bands are laid together on one kept for them, up to the finest picture that
+  // the stage shows, and copied off it.
+  let laying = null;
 
   /// A picture of `smallPixels` or more may be baked as bands of rows, each a WebP image of its own, one after
   /// another from the top down: they are decoded side by side and laid together again.
@@ -106,14 +116,19 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
     }
     if (bands.length <= 1) return createImageBitmap(blob);
     const decoded = await Promise.all(bands.map(band => createImageBitmap(new Blob([band], {type: 'image/webp'}))));
-    const laid = surface(decoded[0].width, decoded.reduce((sum, band) => sum + band.height, 0));
+    const [width, height] = [decoded[0].width, decoded.reduce((sum, band) => sum + band.height, 0)];
+    const kept = width <= finest.w && height <= finest.h;
+    if (kept && !laying) laying = surface(finest.w, finest.h);
+    const laid = kept ? laying : surface(width, height);
     const pen = laid.getContext('2d');
+    pen.clearRect(0, 0, width, height);
     let top = 0;
     for (const band of decoded) {
       pen.drawImage(band, 0, top);
       top += band.height;
       band.close();
     }
+    if (kept) return createImageBitmap(laid, 0, 0, width, height);
     return laid.transferToImageBitmap ? laid.transferToImageBitmap() : createImageBitmap(laid);
   }
 
@@ -124,7 +139,7 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
       if (picture.colour) {
         target.fillStyle = picture.colour;
         target.fillRect(picture.x, picture.y, picture.w, picture.h);
-      } else {
+      } else if (bitmaps.has(picture.key)) {
         target.drawImage(bitmaps.get(picture.key), picture.x, picture.y, picture.w, picture.h);
       }
     } else {
@@ -298,11 +313,25 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
     }
   }
 
-  /// Draws the drawing waiting to be drawn, if there is one.
+  /// Whether the pictures that a drawing shows are all here, or could not be decoded.
+  function here({c, count, visible}) {
+    for (let command = 0; command < count; ++command) {
+      const at = command * fields;
+      if (c[at] !== 0 || !visible[command]) continue;
+      const {key, colour} = pictures[c[at + 1]];
+      if (!colour && !bitmaps.has(key) && !undecodable.has(key)) return false;
+    }
+    return true;
+  }
+
+  /// Draws the drawing waiting to be drawn, if there is one and its pictures are here: a drawing whose
+  /// pictures are being decoded is drawn as the last of them comes.
   function drawNext() {
+    if (!next || !here(next)) return;
     const drawing = next;
     next = null;
-    if (drawing) paint(drawing);
+    paint(drawing);
+    for (const resolve of painted.splice(0)) resolve();
   }
 
   const heard = {
@@ -330,33 +359,69 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
     picture({number, key, x, y, w, h, colour}) {
       pictures[number] = {key, x, y, w, h, colour};
     },
-    async decode({key, blob, banded}) {
+    /// A file that the page has fetched is fetched here too, from the browser's cache.
+    file({name, url, at, size}) {
+      if (!fetchedFiles.has(url)) {
+        const whole = fetch(url).then(response => {
+          if (!response.ok) throw new Error(url + ' is missing (' + response.status + ')');
+          return response.blob();
+        });
+        whole.catch(() => {});  // A decode from it says why it failed.
+        fetchedFiles.set(url, whole);
+      }
+      const whole = fetchedFiles.get(url);
+      files.set(name, {url, bytes: at === undefined ? whole : whole.then(blob => blob.slice(at, at + size))});
+    },
+    letGo({name}) {
+      const file = files.get(name);
+      files.delete(name);
+      if (file && ![...files.values()].some(other => other.url === file.url)) fetchedFiles.delete(file.url);
+    },
+    /// Decodes a picture from where its bytes lie in a file at hand.
+    async decode({key, file, at, size, banded}) {
+      if (!files.has(file)) throw new Error(file + ' is not at hand');
+      const blob = (await files.get(file).bytes).slice(at, at + size, 'image/webp');
       const bitmap = banded ? await decodeBands(blob) : await createImageBitmap(blob);
       bitmaps.set(key, bitmap);
+      undecodable.delete(key);
+      drawNext();
       return [bitmap.width, bitmap.height];
+    },
+    /// A picture that the page could not have decoded is left out of the drawing that waits for it.
+    undecodable({key}) {
+      undecodable.add(key);
+      drawNext();
     },
     drop({key}) {
       const bitmap = bitmaps.get(key);
       if (bitmap) bitmap.close();
       bitmaps.delete(key);
     },
-    /// A drawing waits until the messages that came before its turn have been heard: those that came with
-    /// it may be drawings too. One that comes while another waits stands for both, and draws again what
-    /// either changed on the canvas.
+    /// A drawing waits until the messages that came before its turn have been heard, for those that came with
+    /// it may be drawings too, and until its pictures have come. One that comes while another waits stands for
+    /// both, and draws again what either changed on the canvas.
     draw(drawing) {
-      // On the page, a drawing is drawn as it is made, in the turn of the frame that shows it.
-      if (!inWorker) return paint({...drawing, numbers: [drawing.number]});
       if (next) {
         drawing.region = next.region && drawing.region && [...next.region, ...drawing.region];
         drawing.numbers = [...next.numbers, drawing.number];
       } else {
         drawing.numbers = [drawing.number];
-        setTimeout(drawNext, 0);
       }
       next = drawing;
+      // On the page, a drawing is drawn as it is made, in the turn of the frame that shows it.
+      if (!inWorker) return drawNext();
+      if (!drawSoon) {
+        drawSoon = true;
+        setTimeout(() => {
+          drawSoon = false;
+          drawNext();
+        }, 0);
+      }
     },
+    /// The canvas's pixels, once the drawings sent before have been drawn.
     pixels({x, y, w, h}) {
-      return context.getImageData(x, y, w, h).data;
+      const read = () => context.getImageData(x, y, w, h).data;
+      return next ? new Promise(resolve => painted.push(resolve)).then(read) : read();
     },
     haloBytes() {
       return [...halos.values()].reduce((sum, {surface}) => sum + surface.width * surface.height * 4, 0);
@@ -364,7 +429,7 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
   };
 
   // The page's messages are heard in order, but for decodes, which run side by side and are answered as they
-  // end. One whose answer is on its way (a font loading) holds back the rest until then.
+  // end. One whose answer is on its way (a font loading, a read of the canvas) holds back the rest until then.
   const waiting = [];
   let held = false;
 
@@ -401,7 +466,8 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
   }
 
   port.onmessage = ({data: message}) => {
-    if (message.what === 'decode') return answer(message.id, hear(message));
+    // What a drawing held back waits for is heard at once: a read of the canvas holds back what follows it.
+    if (['decode', 'undecodable', 'file', 'letGo'].includes(message.what)) return answer(message.id, hear(message));
     waiting.push(message);
     hearWaiting();
   };
@@ -554,8 +620,9 @@ const tarselPage = (() => {
   // the game will need them, a few at a time, and one that a drawing waits for at once. The pictures that
   // the next views need are decoded ahead, as far as the budget goes.
 
-  const packs = new Map();   // name of a file of pictures -> promise of it, as a Blob
-  const came = new Set();    // the names of those, and of the joined files, that are in hand
+  const packs = new Map();   // name of a file of pictures -> promise of its coming
+  const came = new Set();    // the names of those, and of the joined files, that have come and are at hand
+  const sources = new Map(); // the name of each -> where the drawer fetches it from: {url}, or {url, at, size}
   const slices = new Map();  // 'name:offset' -> a picture of a file, decoded or not
   const pictures = [];       // the game's pictures, by id: each a slice and where it is drawn
   const decoded = new Set(); // the slices that the drawer holds decoded
@@ -567,17 +634,21 @@ const tarselPage = (() => {
     return file.replace(/^\/art\//, '').replace(/\.pictures$/, '');
   }
 
-  const joined = new Map();  // name of a file that joins several packs or pictures -> promise of it, as a Blob
+  const joined = new Map();  // name of a file that joins several packs or pictures -> promise of its coming
+
+  /// Fetches a file of pictures whole, into the browser's cache: the drawer holds it (see `inHand`).
+  function fetchWhole(url, size, name) {
+    return fetched(url, size).then(response => response.blob()).then(bytes => {
+      if (bytes.size !== size) throw new Error(name + ' came cut short');
+    });
+  }
 
   function fetchJoined(file) {
     if (!joined.has(file)) {
       const entry = index.joined[file];
-      joined.set(file, fetched(versioned('joined/' + file + '.pictures', entry), entry[0])
-                           .then(response => response.blob())
-                           .then(blob => {
-                             came.add('joined:' + file);
-                             return blob;
-                           }));
+      const url = versioned('joined/' + file + '.pictures', entry);
+      sources.set('joined:' + file, {url});
+      joined.set(file, fetchWhole(url, entry[0], file).then(() => inHand('joined:' + file)));
       joined.get(file).catch(error => {
         joined.delete(file);
         fail(error.message);
@@ -593,14 +664,11 @@ const tarselPage = (() => {
     let pack;
     if (entry[3]) {
       const [file, at] = entry[3];
-      pack = fetchJoined(file).then(all => all.slice(at, at + entry[0]));
+      sources.set(name, {url: versioned('joined/' + file + '.pictures', index.joined[file]), at, size: entry[0]});
+      pack = fetchJoined(file);
     } else {
-      pack = fetched(versioned('packs/' + name + '.pictures', entry), entry[0])
-                 .then(response => response.blob())
-                 .then(bytes => {
-                   if (bytes.size !== entry[0]) throw new Error(name + ' came cut short');
-                   return bytes;
-                 });
+      sources.set(name, {url: versioned('packs/' + name + '.pictures', entry)});
+      pack = fetchWhole(sources.get(name).url, entry[0], name);
       pack.catch(error => {
         packs.delete(name);
         fail(error.message);
@@ -608,8 +676,21 @@ const tarselPage = (() => {
     }
     packs.set(name, pack);
     // A room left lets go of its files before they may have come.
-    pack.then(() => packs.get(name) === pack && came.add(name), () => {});
+    pack.then(() => packs.get(name) === pack && inHand(name), () => {});
     return pack;
+  }
+
+  /// A file that has come is at hand in the drawer, which decodes its pictures: the drawer fetches it again,
+  /// from the browser's cache. A message that carried the file would reach the drawer only after the page's
+  /// turn, and hold back those sent after it; one that names it comes at once.
+  function inHand(name) {
+    came.add(name);
+    const source = sources.get(name);
+    tell({what: 'file', name, ...source, url: new URL(source.url, location.href).href});
+  }
+
+  function letGo(name) {
+    if (came.delete(name)) tell({what: 'letGo', name});
   }
 
   const queue = [];  // names of files to fetch ahead, the first needed first
@@ -672,14 +753,19 @@ const tarselPage = (() => {
     return slice.name + ':' + slice.offset;
   }
 
-  /// The picture's bytes: from the file of its room's spots if it is one and its own file has not come,
-  /// unless that is on its way and the spots are not.
-  function bytesOf(slice) {
+  /// Where the picture's bytes are, at once if their file is at hand, else a promise of it: in the file of its
+  /// room's spots if it is one and its own file has not come, unless that is on its way and the spots are not.
+  /// A file let go of while it came is at hand again.
+  function whereOf(slice) {
+    const from = (name, at, coming) => came.has(name) ? {file: name, at} : coming.then(() => {
+      if (!came.has(name)) inHand(name);
+      return {file: name, at};
+    });
     if (slice.spot && !came.has(slice.name) && (came.has('joined:' + slice.spot[0]) || !packs.has(slice.name))) {
       const [file, at] = slice.spot;
-      return fetchJoined(file).then(spots => spots.slice(at, at + slice.size, 'image/webp'));
+      return from('joined:' + file, at, came.has('joined:' + file) ? null : fetchJoined(file));
     }
-    return fetchPack(slice.name).then(pack => pack.slice(slice.offset, slice.offset + slice.size, 'image/webp'));
+    return from(slice.name, slice.offset, came.has(slice.name) ? null : fetchPack(slice.name));
   }
 
   function decode(slice) {
@@ -694,11 +780,13 @@ const tarselPage = (() => {
       comingBytes += coming;
       // The bake cuts only a picture of `smallPixels` or more into bands; the index lists what it baked.
       const banded = !slice.listed || slice.listed[0] * slice.listed[1] >= smallPixels;
-      slice.coming = bytesOf(slice)
-                         .then(blob => {
-                           if (slice.timed) slice.timed.bytes = performance.now();
-                           return ask({what: 'decode', key: keyOf(slice), blob, banded});
-                         })
+      const send = where => {
+        if (slice.timed) slice.timed.bytes = performance.now();
+        return ask({what: 'decode', key: keyOf(slice), ...where, size: slice.size, banded});
+      };
+      // A picture whose file is in hand is asked for at once, not after the game's turn.
+      const where = whereOf(slice);
+      slice.coming = (where instanceof Promise ? where.then(send) : send(where))
                          .finally(() => comingBytes -= coming)
                          .then(([width, height]) => {
                            // What the index says of a picture's size plans what is decoded ahead.
@@ -716,6 +804,9 @@ const tarselPage = (() => {
                          })
                          .catch(error => {
                            slice.coming = null;
+                           // A drawing that waits for it in the drawer is drawn without it.
+                           console.error('tarsel: ' + keyOf(slice) + ' cannot be decoded: ' + error.message);
+                           tell({what: 'undecodable', key: keyOf(slice)});
                            throw error;
                          });
     }
@@ -752,6 +843,9 @@ const tarselPage = (() => {
   let view = '';        // the files of pictures that the drawing on show draws from
   const onShow = new Set();        // the names of those files
   const slicesOnShow = new Set();  // and the pictures of them that it draws
+  // Those pictures by where in which file the game drew them from. A picture that several files hold is
+  // one slice, of the file that the index lists first: it is drawn from the others too.
+  const keysOnShow = new Set();
   /// The files that a room's view draws from, besides the room's own.
   const roomParts = ['episode/document', 'game/game', 'game/inventory', 'game/back', 'game/count',
                      'game/hint_button'];
@@ -767,7 +861,7 @@ const tarselPage = (() => {
   }
 
   /// Whether the drawing on show draws a picture of a file, by its entry in the index.
-  const drawn = (name, entry) => slicesOnShow.has(sliceOf(name, entry[0], entry[1]));
+  const drawn = (name, entry) => keysOnShow.has(name + ':' + entry[0]);
 
   /// Whether a file of pictures is one of the room in play's own besides its view, title page and end page:
   /// a close-up, or a part of one.
@@ -787,7 +881,8 @@ const tarselPage = (() => {
   /// or ending, or else the small pictures of the room's view, for it is where a close-up goes back to; the
   /// room's view as it first shows, with the spots that its close-ups show in it; the rest of the view's own
   /// pictures, and of the room's view; then each close-up as it opens; then their small pictures, and then
-  /// the rest. A room ending or left plans none of its close-ups, and gives up what it keeps of them.
+  /// the rest. A room ending or left plans none of its close-ups, and gives up what it keeps of them. The page
+  /// of episodes plans the loading page as it first shows.
   function planFor(shown) {
     const prefix = 'room' + room + '/';
     const stands = roomStands();
@@ -815,6 +910,8 @@ const tarselPage = (() => {
       files.push(...others.map(name => ({name, pick: small})));
       files.push(...others.map(name => ({name})));
     }
+    // The page of episodes leads to the loading page, which shows as an episode is chosen.
+    if (gamePage === 'select') files.push({name: 'shell/loading', pick: entry => entry[4]});
     files.push(...shown.map(name => ({name})));
     planned = files;
     foreseen = false;
@@ -831,6 +928,7 @@ const tarselPage = (() => {
 
   let planned = [];         // what planFor last planned to decode ahead
   let foreseen = false;     // whether a press has put a close-up before that
+  let presses = 0;          // how many presses have done so
   let openOnShow = [];      // the close-ups open in the drawing on show
   const opened = new Map();  // name of a close-up's file -> the pictures drawn while it was open
 
@@ -843,27 +941,47 @@ const tarselPage = (() => {
   }
 
   /// A press on a close-up's spot in the room's view most often opens it as the finger lifts, and so does a
-  /// press on an inner close-up's in a close-up. The game says which library symbols the finger is within,
-  /// or may show there; the pictures of the first of the room's that is not open are decoded from the
-  /// press, while the finger is down, before all else. They are those drawn while it was open before, or
-  /// else those that the index says its first two frames show, and its largest.
-  function foresee(within) {
+  /// press on an inner close-up's in a close-up; a press within a close-up most often shows the next state
+  /// of what it touches. The game says which library symbols the finger is within, or may show there, and
+  /// which pictures the clips under it show on their other frames, the likeliest first. Those of the room's
+  /// that are not at hand are decoded from the press, while the finger is down, before all else: first the
+  /// pictures of the first of the room's close-ups named that is not open, which are those drawn while it
+  /// was open before, or else those that the index says its first two frames show, and its largest; then as
+  /// many of those other pictures as half the budget holds.
+  function foresee(within, ids) {
     if (!room || !['main', 'playpage'].includes(gamePage)) return;
+    const urgent = [];
     const name = within.find(name => ofTheRoom(name) && index.packs[name] && !isOpen(name));
-    if (!name) return;
-    const entries = index.packs[name][2];
-    if (!entries.length) return;
-    const largest = entries.reduce((most, entry) => entry[2] * entry[3] > most[2] * most[3] ? entry : most);
-    const first = opened.has(name) ? {slices: [...opened.get(name)]} :
-        {name, pick: entry => entry[4] || entry === largest};
+    const entries = name ? index.packs[name][2] : [];
+    if (entries.length) {
+      const largest = entries.reduce((most, entry) => entry[2] * entry[3] > most[2] * most[3] ? entry : most);
+      urgent.push(opened.has(name) ? {slices: [...opened.get(name)]} :
+                                     {name, pick: entry => entry[4] || entry === largest});
+    }
+    const next = [];
+    let bytes = 0;
+    for (const id of ids) {
+      const slice = pictures[id]?.slice;
+      if (!slice || slice.ready || slice.coming || next.includes(slice)) continue;
+      if (!slice.name.startsWith(`room${room}/`) || /\/(title|ending)$/.test(slice.name)) continue;
+      if (bytes + slice.bytes > pictureBudget / 2) break;
+      bytes += slice.bytes;
+      next.push(slice);
+    }
+    if (next.length) urgent.push({slices: next});
+    if (!urgent.length) return;
     foreseen = true;
-    if (timings) timings.foreseen.push({name, at: performance.now()});
-    planAhead([first, ...planned], 1);
+    ++presses;
+    if (timings) timings.foreseen.push({name: name || '', pictures: next.length, at: performance.now()});
+    planAhead([...urgent, ...planned], urgent.length);
   }
 
-  /// A press that opened nothing gives back the plan's own order.
+  /// A press that opened nothing gives back the plan's own order, once what its lift shows has come.
   function unforesee() {
-    if (foreseen && !waiting) planFor([...onShow]);
+    if (!foreseen || waiting) return;
+    if (!heldBack) return planFor([...onShow]);
+    const press = presses;
+    heldBack.then(() => foreseen && press === presses && planFor([...onShow]));
   }
 
   /// A room ending or left gives up the pictures of it that no plan wants, and those that come after.
@@ -1040,7 +1158,8 @@ const tarselPage = (() => {
 
   const texts = [];
   let waiting = false;
-  const waitingFor = new Set();  // The files of pictures that the drawing held back waits for, when timed.
+  let heldBack = null;  // while the drawer holds back the last drawing sent for its pictures, their coming
+  const waitingFor = new Set();  // The files of pictures that the last drawing waits for, when timed.
   const drawingsTimed = new Map();  // number of a drawing sent -> what is noted of it, until the drawer says
 
   function fit() {
@@ -1063,7 +1182,8 @@ const tarselPage = (() => {
   function timeDrawing(started, shown) {
     const drawing = {at: performance.now(), shown};
     drawing.took = drawing.at - started;
-    if (!shown) drawing.waitingFor = [...waitingFor];
+    // A drawing shown whose pictures were on their way waits for them in the drawer.
+    if (waitingFor.size) drawing.waitingFor = [...waitingFor];
     if (shown) drawingsTimed.set(drawings, drawing);
     timings.draws.push(drawing);
     if (inFrame) drawing.frame = frameBegan; else requestAnimationFrame(time => drawing.frame = time);
@@ -1198,6 +1318,7 @@ const tarselPage = (() => {
     waitingFor.clear();
     onShow.clear();
     slicesOnShow.clear();
+    keysOnShow.clear();
     ++drawings;
     const sx = size.width / stage.w, sy = size.height / stage.h;
     const reaches = [];
@@ -1205,16 +1326,19 @@ const tarselPage = (() => {
     for (let command = 0; command < count; ++command) {
       const at = command * fields;
       if (commands[at] !== 0 || !visible[command]) continue;
-      const slice = pictures[commands[at + 1]].slice;
+      const {slice, file, offset} = pictures[commands[at + 1]];
       slice.seen = drawings;
-      onShow.add(slice.name);
+      onShow.add(file);
       slicesOnShow.add(slice);
+      keysOnShow.add(file + ':' + offset);
       if (!slice.ready) {
         missing.push(decode(slice));
         if (timings) waitingFor.add(slice.name);
       }
     }
-    if (missing.length) {
+    // Once the first picture is up, a drawing whose pictures are on their way goes to the drawer at once, to
+    // be drawn there as they come; the first waits here, for the game to hear when it is up.
+    if (missing.length && !firstPictureUp) {
       if (!waiting) {
         waiting = true;
         // The drawing is made as soon as its pictures have come, not at the next frame, as for a tap.
@@ -1240,10 +1364,16 @@ const tarselPage = (() => {
     tell({what: 'draw', number: drawings, c, count, texts: next.texts, region, visible, reaches: reachesOf},
          [visible.buffer, reachesOf.buffer]);
     forget();
+    const coming = missing.length ? Promise.all(missing).catch(() => {}) : null;
+    heldBack = coming;
+    coming?.then(() => heldBack === coming && (heldBack = null));
     const shown = [...onShow].sort().join(' ');
     if (shown !== view) {
       view = shown;
-      planFor([...onShow]);
+      const files = [...onShow];
+      openOnShow = files.filter(name => ofTheRoom(name) && isOpen(name));
+      // What may show after a drawing that waits for its pictures is decoded once they have come, not beside.
+      if (coming) coming.then(() => view === shown && planFor(files)); else planFor(files);
     }
     noteOpened();
     if (!firstPictureUp) {
@@ -1587,7 +1717,7 @@ const tarselPage = (() => {
   const calls = {
     picture(id, file, offset, size, x, y, w, h, opaque) {
       const slice = sliceOf(packName(file), offset, size);
-      pictures[id] = {slice, x, y, w, h, opaque};
+      pictures[id] = {slice, file: packName(file), offset, x, y, w, h, opaque};
       tell({what: 'picture', number: id, key: keyOf(slice), x, y, w, h, colour: slice.colour});
     },
     text(index, words, size, colour, align, bold, italic) {
@@ -1627,8 +1757,8 @@ const tarselPage = (() => {
     roomChosen(number) {
       fetchRoom(number);
     },
-    pressed(symbols) {
-      foresee(symbols ? symbols.split(' ') : []);
+    pressed(symbols, pictures) {
+      foresee(symbols ? symbols.split(' ') : [], pictures);
     },
     page(label) {
       canvas.dataset.page = label;
@@ -1657,7 +1787,7 @@ const tarselPage = (() => {
     for (const pack of packs.keys()) {
       if (/^room\d+\//.test(pack) && !pack.startsWith(name + '/')) {
         packs.delete(pack);
-        came.delete(pack);
+        letGo(pack);
       }
     }
     for (const slice of [...decoded]) {
@@ -1760,6 +1890,8 @@ const tarselPage = (() => {
     /// the canvas may be the drawer's, and out of the page's reach.
     size: () => ({...size}),
     pixels: (x = 0, y = 0, w = size.width, h = size.height) => ask({what: 'pixels', x, y, w, h}),
+    /// The files of pictures that the drawing on show draws from, by name.
+    filesOnShow: () => [...onShow].sort(),
     /// Whether the drawer holds a picture decoded, by the name of its file and its offset there.
     holds(name, offset) {
       const listed = index.packs[name]?.[2].find(entry => entry[0] === offset);
