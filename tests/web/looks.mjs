@@ -307,7 +307,10 @@ async function catchingUp({phone, site}) {
 async function drawnAsTheyCome({phone, site}) {
   await watchCalls(phone.page);
   await load(phone, site + '?timings');
-  await sleep(3000);  // The shell's files come after the first picture.
+  // The shell's files come after the first picture; each goes to the drawer as it comes, and a request sent
+  // after it in the same turn of the page waits with it.
+  const fetchedSoFar = () => phone.page.evaluate(() => performance.getEntriesByType('resource').length);
+  for (let last = -1, now; (now = await fetchedSoFar()) !== last; last = now) await sleep(1500);
   const shell = await (await fetch(new URL('art/shell.json', site))).json();
   const backdrops = Object.entries(shell).flatMap(([name, text]) => JSON.parse(text).symbols
                                                       .filter(symbol => symbol.picture && isBackdrop(symbol))

@@ -78,8 +78,7 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
   let widthOf = null;
   let origin = null;          // the page's clock's origin, in the browser's, when drawings are timed
   const bitmaps = new Map();  // 'file:offset' -> that picture, decoded
-  const files = new Map();    // name -> {url, bytes}: a file of pictures at hand, or a part of one, as a Blob
-  const fetchedFiles = new Map();  // url -> the file fetched from there, while a file at hand is of it
+  const files = new Map();    // name -> a file of pictures that the page has at hand, as a Blob
   const pictures = [];        // by id: {key, x, y, w, h, colour}, colour for a picture of one colour all over
   let texts = [];             // the drawing's, by number
   const halos = new Map();    // what a halo is of -> {surface, x, y}
@@ -359,28 +358,16 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
     picture({number, key, x, y, w, h, colour}) {
       pictures[number] = {key, x, y, w, h, colour};
     },
-    /// A file that the page has fetched is fetched here too, from the browser's cache.
-    file({name, url, at, size}) {
-      if (!fetchedFiles.has(url)) {
-        const whole = fetch(url).then(response => {
-          if (!response.ok) throw new Error(url + ' is missing (' + response.status + ')');
-          return response.blob();
-        });
-        whole.catch(() => {});  // A decode from it says why it failed.
-        fetchedFiles.set(url, whole);
-      }
-      const whole = fetchedFiles.get(url);
-      files.set(name, {url, bytes: at === undefined ? whole : whole.then(blob => blob.slice(at, at + size))});
+    file({name, blob}) {
+      files.set(name, blob);
     },
     letGo({name}) {
-      const file = files.get(name);
       files.delete(name);
-      if (file && ![...files.values()].some(other => other.url === file.url)) fetchedFiles.delete(file.url);
     },
     /// Decodes a picture from where its bytes lie in a file at hand.
     async decode({key, file, at, size, banded}) {
       if (!files.has(file)) throw new Error(file + ' is not at hand');
-      const blob = (await files.get(file).bytes).slice(at, at + size, 'image/webp');
+      const blob = files.get(file).slice(at, at + size, 'image/webp');
       const bitmap = banded ? await decodeBands(blob) : await createImageBitmap(blob);
       bitmaps.set(key, bitmap);
       undecodable.delete(key);
@@ -418,10 +405,15 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
         }, 0);
       }
     },
-    /// The canvas's pixels, once the drawings sent before have been drawn.
+    /// The canvas's pixels, once the drawings sent before have been drawn, or as they are if one still waits
+    /// for its pictures after two seconds.
     pixels({x, y, w, h}) {
       const read = () => context.getImageData(x, y, w, h).data;
-      return next ? new Promise(resolve => painted.push(resolve)).then(read) : read();
+      if (!next) return read();
+      return new Promise(resolve => {
+        painted.push(resolve);
+        setTimeout(resolve, 2000);
+      }).then(read);
     },
     haloBytes() {
       return [...halos.values()].reduce((sum, {surface}) => sum + surface.width * surface.height * 4, 0);
@@ -620,9 +612,8 @@ const tarselPage = (() => {
   // the game will need them, a few at a time, and one that a drawing waits for at once. The pictures that
   // the next views need are decoded ahead, as far as the budget goes.
 
-  const packs = new Map();   // name of a file of pictures -> promise of its coming
+  const packs = new Map();   // name of a file of pictures -> promise of it, as a Blob
   const came = new Set();    // the names of those, and of the joined files, that have come and are at hand
-  const sources = new Map(); // the name of each -> where the drawer fetches it from: {url}, or {url, at, size}
   const slices = new Map();  // 'name:offset' -> a picture of a file, decoded or not
   const pictures = [];       // the game's pictures, by id: each a slice and where it is drawn
   const decoded = new Set(); // the slices that the drawer holds decoded
@@ -634,21 +625,23 @@ const tarselPage = (() => {
     return file.replace(/^\/art\//, '').replace(/\.pictures$/, '');
   }
 
-  const joined = new Map();  // name of a file that joins several packs or pictures -> promise of its coming
+  const joined = new Map();  // name of a file that joins several packs or pictures -> promise of it, as a Blob
 
-  /// Fetches a file of pictures whole, into the browser's cache: the drawer holds it (see `inHand`).
+  /// Fetches a file of pictures whole, as a Blob.
   function fetchWhole(url, size, name) {
     return fetched(url, size).then(response => response.blob()).then(bytes => {
       if (bytes.size !== size) throw new Error(name + ' came cut short');
+      return bytes;
     });
   }
 
   function fetchJoined(file) {
     if (!joined.has(file)) {
       const entry = index.joined[file];
-      const url = versioned('joined/' + file + '.pictures', entry);
-      sources.set('joined:' + file, {url});
-      joined.set(file, fetchWhole(url, entry[0], file).then(() => inHand('joined:' + file)));
+      joined.set(file, fetchWhole(versioned('joined/' + file + '.pictures', entry), entry[0], file).then(blob => {
+        inHand('joined:' + file, blob);
+        return blob;
+      }));
       joined.get(file).catch(error => {
         joined.delete(file);
         fail(error.message);
@@ -664,11 +657,9 @@ const tarselPage = (() => {
     let pack;
     if (entry[3]) {
       const [file, at] = entry[3];
-      sources.set(name, {url: versioned('joined/' + file + '.pictures', index.joined[file]), at, size: entry[0]});
-      pack = fetchJoined(file);
+      pack = fetchJoined(file).then(all => all.slice(at, at + entry[0]));
     } else {
-      sources.set(name, {url: versioned('packs/' + name + '.pictures', entry)});
-      pack = fetchWhole(sources.get(name).url, entry[0], name);
+      pack = fetchWhole(versioned('packs/' + name + '.pictures', entry), entry[0], name);
       pack.catch(error => {
         packs.delete(name);
         fail(error.message);
@@ -676,17 +667,16 @@ const tarselPage = (() => {
     }
     packs.set(name, pack);
     // A room left lets go of its files before they may have come.
-    pack.then(() => packs.get(name) === pack && inHand(name), () => {});
+    pack.then(blob => packs.get(name) === pack && inHand(name, blob), () => {});
     return pack;
   }
 
-  /// A file that has come is at hand in the drawer, which decodes its pictures: the drawer fetches it again,
-  /// from the browser's cache. A message that carried the file would reach the drawer only after the page's
-  /// turn, and hold back those sent after it; one that names it comes at once.
-  function inHand(name) {
+  /// A file that has come is at hand in the drawer, which decodes its pictures: it goes there once, as it
+  /// comes, for a message that carries a file reaches the drawer only once the page's turn is over, and holds
+  /// back those sent after it. A request to decode names the file, and reaches the drawer at once.
+  function inHand(name, blob) {
     came.add(name);
-    const source = sources.get(name);
-    tell({what: 'file', name, ...source, url: new URL(source.url, location.href).href});
+    tell({what: 'file', name, blob});
   }
 
   function letGo(name) {
@@ -754,16 +744,22 @@ const tarselPage = (() => {
   }
 
   /// Where the picture's bytes are, at once if their file is at hand, else a promise of it: in the file of its
-  /// room's spots if it is one and its own file has not come, unless that is on its way and the spots are not.
-  /// A file let go of while it came is at hand again.
+  /// room's spots if it is one and its own file has not come, or in whichever of the two comes first if both
+  /// are on their way. A file let go of while it came is at hand again.
   function whereOf(slice) {
-    const from = (name, at, coming) => came.has(name) ? {file: name, at} : coming.then(() => {
-      if (!came.has(name)) inHand(name);
+    const from = (name, at, coming) => came.has(name) ? {file: name, at} : coming.then(blob => {
+      if (!came.has(name)) inHand(name, blob);
       return {file: name, at};
     });
     if (slice.spot && !came.has(slice.name) && (came.has('joined:' + slice.spot[0]) || !packs.has(slice.name))) {
       const [file, at] = slice.spot;
       return from('joined:' + file, at, came.has('joined:' + file) ? null : fetchJoined(file));
+    }
+    if (slice.spot && !came.has(slice.name)) {
+      // Both are on their way: the first to come.
+      const [file, at] = slice.spot;
+      return Promise.race([from('joined:' + file, at, fetchJoined(file)),
+                           from(slice.name, slice.offset, fetchPack(slice.name))]);
     }
     return from(slice.name, slice.offset, came.has(slice.name) ? null : fetchPack(slice.name));
   }
