@@ -87,6 +87,7 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
   let drawSoon = false;       // whether a turn to draw it is due
   const undecodable = new Set();  // keys of pictures that could not be decoded: no drawing waits for them
   const painted = [];         // what waits for the drawing held back to be drawn
+  const longestRead = 2000;   // ms that a read of the canvas waits for it, at most
   const inWorker = typeof WorkerGlobalScope === 'function' && self instanceof WorkerGlobalScope;
 
   function surface(width, height) {
@@ -412,7 +413,7 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
       if (!next) return read();
       return new Promise(resolve => {
         painted.push(resolve);
-        setTimeout(resolve, 2000);
+        setTimeout(resolve, longestRead);
       }).then(read);
     },
     haloBytes() {
@@ -472,6 +473,7 @@ const tarselPage = (() => {
   const fields = 18;
   /// Decoded pictures are kept up to about this many bytes, the oldest given up first.
   const pictureBudget = 64 * 1024 * 1024;
+  const foreseenBudget = pictureBudget / 2;  // what a press may have decoded of what its clips show next
   /// A picture of fewer pixels is small: a change within a view, or a spot, not a backdrop. The bake keeps
   /// such a picture whole; it may cut a larger one into bands.
   const smallPixels = 512 * 1024;
@@ -960,7 +962,7 @@ const tarselPage = (() => {
       const slice = pictures[id]?.slice;
       if (!slice || slice.ready || slice.coming || next.includes(slice)) continue;
       if (!slice.name.startsWith(`room${room}/`) || /\/(title|ending)$/.test(slice.name)) continue;
-      if (bytes + slice.bytes > pictureBudget / 2) break;
+      if (bytes + slice.bytes > foreseenBudget) break;
       bytes += slice.bytes;
       next.push(slice);
     }
