@@ -29,6 +29,8 @@ public:
     std::function<void(const std::vector<std::string>& pictureFiles)> forgetting;
 
 protected:
+    const std::filesystem::path& folder() const { return folder_; }
+
     /// Whether a file of pictures holds all the bytes that its timeline counts. A host that fetches the
     /// pictures from elsewhere checks them as they come, and says yes here.
     virtual bool complete(const std::filesystem::path& pictures, std::uintmax_t bytes) const;

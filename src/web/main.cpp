@@ -66,4 +66,9 @@ EMSCRIPTEN_KEEPALIVE void tarsel_pictures_came(PageHost* host) {
     guarded([&] { host->canvas().refresh(); });
 }
 
+/// The page has time to spare: the game reads a symbol's timeline before it first shows it.
+EMSCRIPTEN_KEEPALIVE void tarsel_read_ahead(PageHost* host, const char* symbol) {
+    guarded([&] { host->art().readAhead(symbol); });
+}
+
 }  // extern "C"

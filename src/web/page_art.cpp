@@ -1,5 +1,7 @@
 #include "web/page_art.h"
 
+#include <filesystem>
+
 #include "web/page_calls.h"
 
 namespace tarsel {
@@ -11,6 +13,10 @@ const Symbol& PageArt::symbol(std::string_view name) {
         asked_.emplace(group);
     }
     return BakedArt::symbol(name);
+}
+
+void PageArt::readAhead(std::string_view name) {
+    if (std::filesystem::exists(folder() / (std::string{name} + ".json"))) symbol(name);
 }
 
 }  // namespace tarsel

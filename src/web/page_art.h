@@ -17,6 +17,9 @@ public:
     explicit PageArt(std::filesystem::path folder) : BakedArt(std::move(folder)) {}
 
     const Symbol& symbol(std::string_view name) override;
+    /// Reads a symbol's timeline now, if it has one, so that its first showing does not wait for it. Its
+    /// folder's timelines must have come.
+    void readAhead(std::string_view name);
 
 protected:
     bool complete(const std::filesystem::path&, std::uintmax_t) const override { return true; }

@@ -40,6 +40,7 @@ public:
     void fixDraws(std::optional<double> value) { fixedDraw_ = value; }
 
     WebCanvas& canvas() { return canvas_; }
+    PageArt& art() { return art_; }
 
 private:
     /// Runs all that is due at `now`, in milliseconds of the page's clock.

@@ -1,7 +1,7 @@
 // The page draws each page of the shell, and a close-up of each room, as the desktop draws the same state: the
 // headless game goes from page to page, and the phone is touched where it touched.
 //   node tests/web/looks.mjs shell | on-page | room1 ... room8 | whole-pixels | hidden | moved-glow | spots-first |
-//                            even | catching-up | foreseen
+//                            even | catching-up | foreseen | read-ahead
 import {readFileSync} from 'node:fs';
 
 import {Headless, distanceFrom, load, looksLike, playTouches, runCase, sameness, sleep, source, tap, trouble,
@@ -414,6 +414,55 @@ async function foreseen({phone, site}) {
   }
 }
 
+/// While the page is idle, the game reads ahead the timelines of what a tap may show next, so that the tap
+/// does not wait for them: the page of episodes has the loading page's read before its tile is tapped, and a
+/// room's view has its close-ups' read before their spots are.
+async function readAhead({phone, site}) {
+  // The game reads each timeline as a file of the page's own: the files that it opens are noted.
+  await phone.page.evaluateOnNewDocument(() => {
+    window.opened = [];
+    let factory;
+    Object.defineProperty(window, 'Tarsel', {
+      configurable: true,
+      get: () => factory && (async options => {
+        const game = await factory(options);
+        const open = game.FS.open;
+        game.FS.open = (path, ...rest) => {
+          if (typeof path === 'string' && path.endsWith('.json')) window.opened.push(path);
+          return open.call(game.FS, path, ...rest);
+        };
+        return game;
+      }),
+      set: made => factory = made,
+    });
+  });
+  const headless = new Headless();
+  const opened = () => phone.page.evaluate(() => window.opened.length);
+  const readBy = async commands => {
+    // Until the page has read all that it will ahead.
+    for (let last = -1, now; (now = await opened()) !== last; last = now) await sleep(1500);
+    const before = await opened();
+    await playTouches(phone, await headless.play(...commands));
+    await sleep(1000);
+    return phone.page.evaluate(from => window.opened.slice(from), before);
+  };
+  try {
+    await load(phone, site + '?random=0');
+    await playTouches(phone, await headless.play('while not page home: wait 100', 'tap play_btn', 'tap next_btns'));
+    const faults = [];
+    const chosen = await readBy(['tap m1']);
+    if (chosen.includes('/art/shell/loading.json')) faults.push('the tile read the loading page as it was tapped');
+    await playTouches(phone, await headless.play('tap play_btn'));
+    const closeUp = firstCloseUp(1);
+    const open = await readBy([`tap ${closeUp}`]);
+    if (open.includes(`/art/room1/${closeUp}.json`)) faults.push(`${closeUp} read its close-up as it was tapped`);
+    if (!(await opened())) faults.push('no timeline was seen read: the game reads them otherwise now');
+    if (faults.length) throw new Error(faults.join('\n'));
+  } finally {
+    headless.close();
+  }
+}
+
 /// Whether the page has handed its canvas to a worker to draw: a canvas handed on has no context on the page.
 const handedOn = phone => phone.page.evaluate(() => {
   try {
@@ -446,6 +495,7 @@ const cases = {
   },
   'whole-pixels': wholePixels, hidden, 'moved-glow': movedGlow, 'spots-first': spotsFirst, even,
   'catching-up': catchingUp, 'as-they-come': drawnAsTheyCome, shared: sharedPictures, foreseen,
+  'read-ahead': readAhead,
 };
 for (let room = 1; room <= 8; ++room) cases['room' + room] = on => tour(on, roomTour(room));
 await runCase(cases);

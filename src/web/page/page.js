@@ -571,6 +571,7 @@ const tarselPage = (() => {
   // The timelines, which the game reads as files.
 
   const bundles = new Map();  // name -> a promise, or true once in place
+  const timelines = new Set();  // the names of the timelines in place
 
   function bundleOf(folder) {
     return /^room\d+$/.test(folder) ? folder : 'shell';
@@ -583,8 +584,33 @@ const tarselPage = (() => {
       const path = '/art/' + file + '.json';
       game.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
       game.FS.writeFile(path, timeline);
+      timelines.add(file);
     }
     bundles.set(name, true);
+    readSoon();
+  }
+
+  // The game reads a timeline as it first shows it, which on a slow phone holds up the tap that shows it by
+  // tens of milliseconds. While the page is idle, with no animation under way, the game reads ahead those of
+  // the files that the plan decodes ahead, in the plan's order, one at a time.
+  const readAhead = new Set();  // the timelines that the game has been asked to read ahead
+  let readingSoon = false;
+  const whenFree = self.requestIdleCallback ? self.requestIdleCallback.bind(self) : then => setTimeout(then, 50);
+
+  function readSoon() {
+    if (readingSoon || !host) return;
+    readingSoon = true;
+    whenFree(() => {
+      readingSoon = false;
+      if (closed) return;
+      // An animation's next frame comes first.
+      if (frame) return readSoon();
+      const name = planned.map(file => file.name).find(name => timelines.has(name) && !readAhead.has(name));
+      if (!name) return;
+      readAhead.add(name);
+      game.ccall('tarsel_read_ahead', null, ['number', 'string'], [host, name]);
+      readSoon();
+    });
   }
 
   function fetchBundle(name) {
@@ -916,6 +942,7 @@ const tarselPage = (() => {
     openOnShow = shown.filter(name => ofTheRoom(name) && isOpen(name));
     planAhead(files);
     giveUpLeft();
+    readSoon();
   }
 
   /// Whether the drawing on show has a close-up of the room open: a spot is small, and a close-up draws a
@@ -1753,7 +1780,8 @@ const tarselPage = (() => {
       (error ? console.error : console.log)(line);
     },
     roomChosen(number) {
-      fetchRoom(number);
+      // After the turn that chose it, whose drawing goes first.
+      setTimeout(() => fetchRoom(number));
     },
     pressed(symbols, pictures) {
       foresee(symbols ? symbols.split(' ') : [], pictures);
@@ -1773,6 +1801,8 @@ const tarselPage = (() => {
   function fetchRoom(number) {
     room = number;
     roomLeft = false;
+    // The game let go of the last room's timelines as its episode ended.
+    readAhead.clear();
     const name = 'room' + number;
     // A room chosen again has its bundle in place already.
     Promise.resolve(fetchBundle(name)).catch(error => fail(error.message));
