@@ -7,7 +7,17 @@ import {Headless, keep, load, playTouches, runCase, screen, sleep, until, watchC
 async function watchSound(page) {
   await page.evaluateOnNewDocument(() => {
     const Real = window.AudioContext;
-    window.heard = {contexts: [], started: []};
+    window.heard = {contexts: [], started: [], decoded: 0, made: 0};
+    // What the sounds are decoded into: a buffer made for a part of the music, or one decoded whole.
+    const {decodeAudioData, createBuffer} = BaseAudioContext.prototype;
+    BaseAudioContext.prototype.decodeAudioData = function(...args) {
+      ++heard.decoded;
+      return decodeAudioData.apply(this, args);
+    };
+    BaseAudioContext.prototype.createBuffer = function(...args) {
+      ++heard.made;
+      return createBuffer.apply(this, args);
+    };
     window.AudioContext = class extends Real {
       constructor(...options) {
         super(...options);
@@ -23,12 +33,13 @@ async function watchSound(page) {
     };
     AudioBufferSourceNode.prototype.start = function(...when) {
       const scheduled = when.length ? when[0] : null;
-      const sound = {loop: this.loop, length: this.buffer.duration, state: this.context.state,
+      // A part of the music may fill only some of its buffer.
+      const sound = {loop: this.loop, length: when[2] ?? this.buffer.duration, state: this.context.state,
                      visible: document.visibilityState, when: scheduled, beside: 0};
       if (scheduled !== null || this.loop) {
         const from = scheduled ?? this.context.currentTime;
         sound.beside = [...live].filter(other => other.loop || other.ends > from + 1e-6).length;
-        this.ends = from + this.buffer.duration;
+        this.ends = from + sound.length;
         live.add(this);
         this.addEventListener('ended', () => live.delete(this));
       }
@@ -52,6 +63,8 @@ const soundState = page => page.evaluate(() => {
     startedAgain: again.length,
     beside: music.filter(part => part.beside).length,
     whileHidden: heard.started.filter(sound => sound.when === null && sound.visible !== 'visible').length,
+    decoded: heard.decoded,
+    made: heard.made,
   };
 });
 
@@ -88,6 +101,14 @@ const cases = {
       await until(phone, async () => (now = await soundState(phone.page)).music > heardBefore + 1, 'more music');
       if (now.whileHidden || now.loops || now.startedAgain > 1 || now.beside) {
         throw new Error('the music did not go on as one loop: ' + JSON.stringify(now));
+      }
+      // However long it plays, the music holds three buffers, which its parts are decoded into in turn: the
+      // short sounds alone are decoded whole.
+      const short = await phone.page.evaluate(async () =>
+          Object.values((await (await fetch('art/index.json')).json()).sounds).filter(entry => !entry[3]).length);
+      if (now.made > 3 || now.decoded > short) {
+        throw new Error(`the music made ${now.made} buffers, and ${now.decoded - short} of its parts were decoded ` +
+                        `whole, as ${now.music} parts played`);
       }
       const said = phone.log.filter(line => /cannot be played|no Web Audio/.test(line));
       if (said.length) throw new Error(said.join('\n'));

@@ -56,6 +56,51 @@ function boxOf(c, at, pictures, texts, widthOf) {
   return {x: -start, y: -text.size, w: width, h: text.size * 1.4};
 }
 
+/// A FLAC file's frames, each of which can be decoded apart: where its metadata ends, and where each frame
+/// begins and ends. A frame begins with a sync code and a header whose CRC-8 holds and which counts the frames
+/// from 0, so that the sync code's bytes found within a frame's samples are passed over. Null for a file that
+/// is not FLAC, or whose blocks are not of one size.
+function flacFrames(bytes) {
+  if (String.fromCharCode(...bytes.subarray(0, 4)) !== 'fLaC') return null;
+  let at = 4;
+  for (let last = false; !last && at + 4 <= bytes.length;) {
+    last = (bytes[at] & 0x80) !== 0;
+    at += 4 + ((bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]);
+  }
+  const crc8 = (from, to) => {
+    let crc = 0;
+    for (let k = from; k < to; ++k) {
+      crc ^= bytes[k];
+      for (let bit = 0; bit < 8; ++bit) crc = crc & 0x80 ? ((crc << 1) ^ 0x07) & 0xff : (crc << 1) & 0xff;
+    }
+    return crc;
+  };
+  /// The end of the header of a frame numbered `number` that begins at `from`, or 0 if none begins there.
+  const header = (from, number) => {
+    if (bytes[from] !== 0xff || bytes[from + 1] !== 0xf8 || from + 6 > bytes.length) return 0;
+    const [sizeCode, rateCode] = [bytes[from + 2] >> 4, bytes[from + 2] & 15];
+    if (!sizeCode || rateCode === 15 || bytes[from + 3] >> 4 > 10 || (bytes[from + 3] & 0x0f) === 6 ||
+        bytes[from + 3] & 1) return 0;
+    // The frame's number, coded as UTF-8 codes a character.
+    let k = from + 4;
+    const lead = bytes[k++];
+    const more = lead < 0x80 ? 0 : lead >= 0xc0 && lead < 0xfe ? Math.clz32(~(lead << 24)) - 1 : -1;
+    if (more < 0) return 0;
+    let coded = lead & (0x7f >> more);
+    for (let extra = 0; extra < more; ++extra) coded = coded * 64 + (bytes[k++] & 0x3f);
+    if (coded !== number) return 0;
+    k += sizeCode === 6 ? 1 : sizeCode === 7 ? 2 : 0;
+    k += rateCode === 12 ? 1 : rateCode === 13 || rateCode === 14 ? 2 : 0;
+    return k < bytes.length && crc8(from, k) === bytes[k] ? k + 1 : 0;
+  };
+  const starts = [];
+  for (let k = at; k < bytes.length - 1; ++k) {
+    if (header(k, starts.length)) starts.push(k);
+  }
+  if (!starts.length || starts[0] !== at) return null;
+  return {metadata: at, frames: starts.map((start, k) => [start, starts[k + 1] ?? bytes.length])};
+}
+
 /// The drawer keeps the canvas, the decoded pictures and the glows made of them, and draws the game's
 /// drawings. It hears only messages from the page, each `{what, ...}`, and answers a question (one with an
 /// `id`) with `{id, answer}` or `{id, error}`. It says `{first: true}` when it has drawn for the first time,
@@ -1507,8 +1552,75 @@ const tarselPage = (() => {
       }
     },
 
+    /// A long sound's parts are decoded into three buffers, used round and round, that the page keeps: a
+    /// buffer that the browser makes for each part it decodes is let go only when its garbage is collected,
+    /// which may be tens of megabytes of music later. Where the browser cannot decode a FLAC file's frames
+    /// that way, each part is decoded whole, into a buffer of its own.
+    kept: [],
+    turns: 0,
+    framesApart: typeof AudioDecoder === 'function',
+
+    /// A part decoded, and how many of its buffer's frames it fills.
+    async decodePart(bytes) {
+      if (this.framesApart) {
+        try {
+          return await this.decodeFrames(new Uint8Array(bytes));
+        } catch (error) {
+          this.framesApart = false;
+        }
+      }
+      const buffer = await this.context.decodeAudioData(bytes.slice(0));
+      return {buffer, frames: buffer.length};
+    },
+    async decodeFrames(bytes) {
+      const found = flacFrames(bytes);
+      if (!found) throw new Error('not FLAC of blocks of one size');
+      const info = bytes.subarray(8, 42);  // the stream's own block: its rate, channels and length
+      const rate = (info[10] << 12) | (info[11] << 4) | (info[12] >> 4);
+      const channels = ((info[12] >> 1) & 7) + 1;
+      const length = (info[13] & 15) * 2 ** 32 +
+                     (((info[14] << 24) | (info[15] << 16) | (info[16] << 8) | info[17]) >>> 0);
+      const config = {codec: 'flac', sampleRate: rate, numberOfChannels: channels,
+                      description: bytes.slice(0, found.metadata)};
+      if (!(await AudioDecoder.isConfigSupported(config)).supported) throw new Error('no FLAC');
+      const slot = this.turns++ % 3;
+      let buffer = this.kept[slot];
+      if (!buffer || buffer.length < length || buffer.numberOfChannels !== channels || buffer.sampleRate !== rate) {
+        buffer = this.kept[slot] = this.context.createBuffer(channels, length, rate);
+      }
+      let filled = 0;
+      let failed = null;
+      const decoder = new AudioDecoder({
+        output: data => {
+          try {
+            const frames = Math.min(data.numberOfFrames, length - filled);
+            for (let channel = 0; channel < channels; ++channel) {
+              data.copyTo(buffer.getChannelData(channel).subarray(filled, filled + frames),
+                          {planeIndex: channel, frameCount: frames, format: 'f32-planar'});
+            }
+            filled += frames;
+          } catch (error) {
+            failed = error;
+          } finally {
+            data.close();
+          }
+        },
+        error: error => failed = error,
+      });
+      decoder.configure(config);
+      for (const [number, [start, end]] of found.frames.entries()) {
+        decoder.decode(new EncodedAudioChunk({type: 'key', timestamp: number, data: bytes.subarray(start, end)}));
+      }
+      await decoder.flush();
+      decoder.close();
+      if (failed) throw failed;
+      if (filled !== length) throw new Error(`${filled} of ${length} frames decoded`);
+      return {buffer, frames: length};
+    },
+
     /// Plays a long sound's parts end to end on the context's clock, round and round: each is decoded
-    /// while the one before it plays, and let go when it has played, so that no more than three are held.
+    /// while the one before it plays, once the one before that has played, so that no more than three are
+    /// held.
     playParts(parts) {
       const context = this.context;
       const tune = {stopped: false, sources: new Set(), wake: null};
@@ -1521,9 +1633,9 @@ const tarselPage = (() => {
         let when = null;
         let ended = Promise.resolve();
         for (let number = 0; !tune.stopped; number = (number + 1) % parts.length) {
-          let buffer;
+          let buffer, frames;
           try {
-            buffer = await context.decodeAudioData(parts[number].slice(0));
+            ({buffer, frames} = await this.decodePart(parts[number]));
           } catch (error) {
             return console.warn('tarsel: the music cannot be played: ' + error.message);
           }
@@ -1537,8 +1649,8 @@ const tarselPage = (() => {
           source.connect(context.destination);
           tune.sources.add(source);
           const over = new Promise(resolve => source.onended = resolve).then(() => tune.sources.delete(source));
-          source.start(when);
-          when += buffer.length / rate;
+          source.start(when, 0, frames / rate);
+          when += frames / rate;
           // The next part is decoded once the one before this has played, while this one plays.
           await new Promise(resolve => {
             tune.wake = resolve;
