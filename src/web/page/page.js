@@ -946,8 +946,9 @@ const tarselPage = (() => {
   /// What to decode ahead of the view on show: what it draws; then the small pictures of the rest of its own,
   /// for a change within a view is most often a small picture, but not of the close-ups of which it shows
   /// only their spots, nor of the pages beneath while a room is coming; then the room's title page, with the
-  /// episode's cover and buttons and what the room's view draws when the episode is new, while it is coming
-  /// or ending, or else the small pictures of the room's view, for it is where a close-up goes back to; the
+  /// episode's cover and buttons, while it is coming or ending, and what the room's view draws when the
+  /// episode is new, while it is coming or on the page with Play (its end page leads there first); or else the
+  /// small pictures of the room's view, for it is where a close-up goes back to; the
   /// room's view as it first shows, with the spots that its close-ups show in it; the rest of the view's own
   /// pictures, and of the room's view; then each close-up as it opens; then their small pictures, and then
   /// the rest. A room ending or left plans none of its close-ups, and gives up what it keeps of them. The page
@@ -965,10 +966,11 @@ const tarselPage = (() => {
     files.push(...own.map(name => ({name, pick: small})));
     if (coming) {
       files.push({name: prefix + 'title'}, {name: 'episode/cover'}, {name: 'episode/document'});
-      files.push(...firstView(room));
+      if (stands === 'coming') files.push(...firstView(room));
     }
     if (stands === 'play' || stands === 'coming') {
       const view = [prefix + 'room', ...roomParts];
+      if (gamePage === 'playpage') files.push(...firstView(room));
       // Back from a close-up, the view most often shows a state that it did not show at first.
       if (stands === 'play') files.push(...view.map(name => ({name, pick: small})));
       const others = Object.keys(index.packs).filter(ofTheRoom);
