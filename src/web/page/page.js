@@ -1560,6 +1560,8 @@ const tarselPage = (() => {
     /// that way, each part is decoded whole, into a buffer of its own.
     kept: [],
     turns: 0,
+    /// One part plays, the next is decoded to follow it, and the one before has played.
+    partsHeld: 3,
     framesApart: typeof AudioDecoder === 'function',
 
     /// A part decoded, and how many of its buffer's frames it fills.
@@ -1585,7 +1587,7 @@ const tarselPage = (() => {
       const config = {codec: 'flac', sampleRate: rate, numberOfChannels: channels,
                       description: bytes.slice(0, found.metadata)};
       if (!(await AudioDecoder.isConfigSupported(config)).supported) throw new Error('no FLAC');
-      const slot = this.turns++ % 3;
+      const slot = this.turns++ % this.partsHeld;
       let buffer = this.kept[slot];
       if (!buffer || buffer.length < length || buffer.numberOfChannels !== channels || buffer.sampleRate !== rate) {
         buffer = this.kept[slot] = this.context.createBuffer(channels, length, rate);
