@@ -5,7 +5,7 @@
 import {readFileSync} from 'node:fs';
 
 import {Headless, distanceFrom, load, looksLike, playTouches, runCase, sameness, sleep, source, tap, trouble,
-        watchCalls} from './phone.mjs';
+        until, watchCalls} from './phone.mjs';
 
 /// Each stop of the tour of the shell: its name, and the commands that go there from the one before.
 const shellTour = [
@@ -262,6 +262,8 @@ async function movedGlow({phone, site}) {
 async function catchingUp({phone, site}) {
   await watchCalls(phone.page);
   await load(phone, site + '?timings&slowdrawer=20');
+  // What the page does while it is idle would hold back the drawings sent below.
+  await until(phone, () => phone.page.evaluate(() => !tarselPage.readingAhead()), 'the timelines read ahead');
   const [backdropName, backdrop] = await shellPicture(site, isBackdrop);
   const [smallName, small] = await shellPicture(site, symbol => symbol.box[2] >= 20 && symbol.box[2] <= 80 &&
                                                              symbol.box[3] <= 80);

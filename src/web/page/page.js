@@ -2036,6 +2036,8 @@ const tarselPage = (() => {
     pixels: (x = 0, y = 0, w = size.width, h = size.height) => ask({what: 'pixels', x, y, w, h}),
     /// The files of pictures that the drawing on show draws from, by name.
     filesOnShow: () => [...onShow].sort(),
+    /// Whether the game has timelines still to read ahead while the page is idle.
+    readingAhead: () => readingSoon,
     /// Whether the drawer holds a picture decoded, by the name of its file and its offset there.
     holds(name, offset) {
       const listed = index.packs[name]?.[2].find(entry => entry[0] === offset);
