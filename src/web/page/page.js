@@ -78,6 +78,8 @@ function flacFrames(bytes) {
   /// The end of the header of a frame numbered `number` that begins at `from`, or 0 if none begins there.
   const header = (from, number) => {
     if (bytes[from] !== 0xff || bytes[from + 1] !== 0xf8 || from + 6 > bytes.length) return 0;
+    // None of the codes that the format keeps back: a block size of 0, a rate of 15, a channel assignment
+    // above 10, a sample size of 3 (the low four bits 6), or the reserved bit set.
     const [sizeCode, rateCode] = [bytes[from + 2] >> 4, bytes[from + 2] & 15];
     if (!sizeCode || rateCode === 15 || bytes[from + 3] >> 4 > 10 || (bytes[from + 3] & 0x0f) === 6 ||
         bytes[from + 3] & 1) return 0;
