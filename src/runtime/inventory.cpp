@@ -40,6 +40,7 @@ Clip& Inventory::itemClip(Item item) {
         known->child("picture").add("items/item" + number).inputEnabled = false;
         if (countedKindOf(item)) known->add("game/count", "txt").inputEnabled = false;
         known->arm([this, item] { pannalscontentclicks(item); });
+        known->shows = [this, item] { return game_.window.symbolsFor(item); };
     }
     return *known;
 }

@@ -77,6 +77,17 @@ void ItemWindow::open(Item tapped) {
     InWind(game_).gotoAndStop(pageOf(tapped));
 }
 
+std::vector<std::string> ItemWindow::symbolsFor(Item tapped) const {
+    if (isOpen() || !claims(tapped)) return {};
+    const Clip& window = InWind(game_);
+    std::vector<std::string> names;
+    for (const Placement& child : window.symbol().children) {
+        if (!child.file.empty() && child.holds(pageOf(tapped))) names.push_back(child.file);
+    }
+    names.emplace_back(window.libraryName());
+    return names;
+}
+
 void ItemWindow::btnClosedFun() {
     StateStore& state = game_.state;
     state.MClip = std::exchange(state.TempMClip, {});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runtime/numbers.h"
 
 namespace tarsel {
@@ -19,6 +22,8 @@ public:
     bool claims(Item tapped) const;
     /// Shows the page of an item that it claims, unless another page is open.
     void open(Item tapped);
+    /// The library symbols that `open` would show for a tap on the item just now, the page's first, or none.
+    std::vector<std::string> symbolsFor(Item tapped) const;
     /// Closes the window; the close-up behind it is the target of items again.
     void btnClosedFun();
 

@@ -127,6 +127,9 @@ void Button::bind(Scene& scene) const {
             scene.run(then);
         };
         button.arm(tapped, event);
+        if (!shows.empty()) {
+            button.shows = [this] { return std::vector<std::string>(shows.begin(), shows.end()); };
+        }
     });
 }
 

@@ -130,6 +130,8 @@ struct Button {
     Pointer event = Pointer::Click;
     bool once = false;
     Effect then;
+    /// The library symbols that `then` brings up outside the button, if it opens what is not in it.
+    std::vector<std::string_view> shows;
 
     void bind(Scene& scene) const;
 };

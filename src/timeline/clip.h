@@ -133,6 +133,10 @@ public:
     void disarm();
     /// Where the pointer is, in the clip's own coordinates.
     Point pointer() const;
+    /// What a tap on it brings up outside itself, where its code can tell: library symbols by name, the
+    /// likeliest first, for the host to have their pictures ready while the finger is down. Asked only
+    /// while the clip answers a press or a click.
+    std::function<std::vector<std::string>()> shows;
 
     // Time. Each of these ends, without its call, when the clip is removed.
 

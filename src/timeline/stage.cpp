@@ -175,6 +175,17 @@ std::vector<const Picture*> Stage::pressedMayShow(std::size_t most) const {
     return pictures;
 }
 
+std::vector<std::string> Stage::pressedShows() const {
+    std::vector<std::string> names;
+    for (const Clip* clip = pressed_.get(); clip; clip = clip->parent()) {
+        if (!clip->shows || !(clip->listens(Pointer::Press) || clip->listens(Pointer::Click))) continue;
+        for (std::string& name : clip->shows()) {
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
 bool Stage::handCursor() const {
     for (const Clip* clip = clipAt(*root_, pointer_); clip; clip = clip->parent()) {
         if (clip->handCursor) return true;

@@ -55,6 +55,9 @@ public:
     /// not stand on, through the symbols that they hold themselves, as each such symbol first shows: the
     /// innermost clip's first, and of each clip's, those of the frames nearest after its own. At most `most`.
     std::vector<const Picture*> pressedMayShow(std::size_t most) const;
+    /// What the clip under a finger and its ancestors say that a tap there brings up outside them
+    /// (`Clip::shows`), the innermost first, each once.
+    std::vector<std::string> pressedShows() const;
     /// Whether the pointer is over something that shows the hand cursor.
     bool handCursor() const;
 

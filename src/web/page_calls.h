@@ -25,9 +25,10 @@ void tarsel_room_chosen(int number);
 /// The game has gone on to another of its pages: a label of `App::page`.
 void tarsel_page(const char* label);
 void tarsel_need_art(const char* group);
-/// A finger is down within these library symbols, apart by spaces, the innermost first, and may show these
-/// `count` pictures next, by their numbers, the likeliest first.
-void tarsel_pressed(const char* symbols, const int* pictures, int count);
+/// A finger is down within these library symbols, apart by spaces, the innermost first; a tap there brings up
+/// the library symbols `shows`, if the game can tell; and it may show these `count` pictures next, by their
+/// numbers, the likeliest first.
+void tarsel_pressed(const char* symbols, const char* shows, const int* pictures, int count);
 /// Each answers with a status character, then what it has to say: '+' and the text, '-' for nothing, or
 /// '!' and why it failed. The answer is the caller's to free.
 char* tarsel_store_get(const char* key);

@@ -76,11 +76,15 @@ void PageHost::press(Point point) {
     for (const std::string_view name : app_->stage().pressedWithin()) {
         within.append(within.empty() ? "" : " ").append(name);
     }
+    std::string shows;
+    for (const std::string& name : app_->stage().pressedShows()) {
+        shows.append(shows.empty() ? "" : " ").append(name);
+    }
     std::vector<int> pictures;
     for (const Picture* picture : app_->stage().pressedMayShow(mostForeseen)) {
         pictures.push_back(canvas_.idOf(*picture));
     }
-    tarsel_pressed(within.c_str(), pictures.data(), static_cast<int>(pictures.size()));
+    tarsel_pressed(within.c_str(), shows.c_str(), pictures.data(), static_cast<int>(pictures.size()));
 }
 
 void PageHost::move(Point point) {

@@ -321,6 +321,39 @@ TEST_F(Timeline, AFingerDownMayShowWhatItsClipsHoldOnTheirOtherFrames) {
     EXPECT_THAT(files(48), IsEmpty()) << "nothing under the finger";
 }
 
+TEST_F(Timeline, AFingerDownHearsWhatATapBringsUpFromTheClipsThatAnswerIt) {
+    // A beam in a darkness, both of which say what a tap on them opens elsewhere; only the beam answers.
+    art["Beam"] = {.children = {tapArea({0, 0, 50, 50})}};
+    art["Darkness"] = {.children = {tapArea({0, 0, 100, 100}), child("beam", "Beam")}};
+    Clip& darkness = add("Darkness", "darkness");
+    Clip& beam = darkness.child("beam");
+    int asked = 0;
+    beam.shows = [&asked] {
+        ++asked;
+        return std::vector<std::string>{"fuse box", "cupboard"};
+    };
+    darkness.shows = [] { return std::vector<std::string>{"cupboard", "room"}; };
+
+    stage.press({25, 25});
+    EXPECT_THAT(stage.pressedShows(), IsEmpty()) << "neither answers a tap yet";
+    EXPECT_EQ(asked, 0);
+    stage.release({25, 25});
+
+    beam.arm([] {});
+    stage.press({25, 25});
+    EXPECT_THAT(stage.pressedShows(), ElementsAre("fuse box", "cupboard"));
+    stage.release({25, 25});
+    darkness.arm([] {}, Pointer::Press);
+    stage.press({25, 25});
+    EXPECT_THAT(stage.pressedShows(), ElementsAre("fuse box", "cupboard", "room"))
+        << "the innermost first, once";
+    stage.release({25, 25});
+    EXPECT_THAT(stage.pressedShows(), IsEmpty()) << "no finger down";
+    beam.disarm();
+    stage.press({75, 75});
+    EXPECT_THAT(stage.pressedShows(), ElementsAre("cupboard", "room"));
+}
+
 TEST_F(Timeline, TimeOfARemovedClipEndsWithoutItsCall) {
     art["A"] = {.className = "A", .frameCount = 5};
     Clip& a = add("A", "a");

@@ -370,19 +370,40 @@ async function sharedPictures({phone, site}) {
 
 /// A finger held on a close-up's spot has the pictures that the close-up shows decoded while it is down: none
 /// of them waits as the finger lifts. In a room whose close-ups are placed in its view, and in one whose spots
-/// are close-ups' own files.
+/// are close-ups' own files. So does a finger held on an item whose tap opens the item window on its page, where
+/// nothing under the finger shows the page, but the game says that the tap brings it up.
 async function foreseen({phone, site}) {
   const headless = new Headless();
   const drawn = async () => JSON.parse(await headless.run('pictures'))
                                 .map(({file, offset}) => [file.match(/art\/(.+)\.pictures$/)[1], offset]);
   const timings = () => phone.page.evaluate(() => ({decoded: tarselTimings.decoded.length,
                                                      touches: tarselTimings.touches.length}));
+  // Until the page has decoded all that it plans to, ahead of need.
+  const settled = async () => {
+    for (let last = -1, now; (now = (await timings()).decoded) !== last; last = now) await sleep(2000);
+  };
+  const holds = keys => phone.page.evaluate(keys => keys.map(key => tarselPage.holds(...key)), keys);
+  /// Plays the touches, the last tap with the finger held down, and fails if its drawing waits for pictures.
+  const heldDown = async (lines, what) => {
+    const last = lines.findLastIndex(line => line.startsWith('tap'));
+    await playTouches(phone, lines.slice(0, last));
+    const touched = (await timings()).touches;
+    const [, x, y] = lines[last].split(/\s+/);
+    await tap(phone, Number(x), Number(y), 3000);
+    const answer = await phone.page.evaluate(from => {
+      const lift = tarselTimings.touches.slice(from).find(touch => touch.what === 2);
+      return tarselTimings.draws.find(draw => draw.at >= lift.handled);
+    }, touched);
+    if (!answer || answer.waitingFor) {
+      throw new Error(`after a finger held on ${what}, its drawing waits for ` +
+                      (answer ? answer.waitingFor.join(', ') : 'its drawing'));
+    }
+  };
   try {
     await load(phone, site + '?timings&random=0');
     for (const room of [1, 8]) {
       await playTouches(phone, await headless.play(`new ${room}`));
-      // Until the page has decoded all that it plans to, ahead of need.
-      for (let last = -1, now; (now = (await timings()).decoded) !== last; last = now) await sleep(2000);
+      await settled();
       const inView = new Set((await drawn()).map(key => key.join(':')));
       const spots = JSON.parse(await headless.run('targets')).filter(target => /\.mv\d+$/.test(target.path));
       let chosen = null;
@@ -390,27 +411,26 @@ async function foreseen({phone, site}) {
         await headless.run(`tap ${path}`);
         const coming = (await drawn()).filter(key => !inView.has(key.join(':')));
         await headless.run('room');
-        const held = await phone.page.evaluate(keys => keys.map(key => tarselPage.holds(...key)), coming);
-        if (held.includes(false)) {
+        if ((await holds(coming)).includes(false)) {
           chosen = path;
           break;
         }
       }
       headless.touches();
       if (!chosen) throw new Error(`room ${room}: the page holds every close-up's pictures already`);
-      const touched = (await timings()).touches;
-      const [, x, y] = (await headless.play(`tap ${chosen}`)).find(line => line.startsWith('tap')).split(/\s+/);
-      await tap(phone, Number(x), Number(y), 3000);
-      const answer = await phone.page.evaluate(from => {
-        const lift = tarselTimings.touches.slice(from).find(touch => touch.what === 2);
-        return tarselTimings.draws.find(draw => draw.at >= lift.handled);
-      }, touched);
-      if (!answer || answer.waitingFor) {
-        throw new Error(`room ${room}: after a finger held on ${chosen}, its close-up waits for ` +
-                        (answer ? answer.waitingFor.join(', ') : 'its drawing'));
-      }
+      await heldDown(await headless.play(`tap ${chosen}`), `room ${room}'s ${chosen}`);
       await looksLike(phone, await headless.shot(), `room${room}-foreseen`);
     }
+    // The fourth step of the third room's route opens the card case on its page.
+    await playTouches(phone, await headless.play('new 3', `route ${source}/walkthroughs/episode3.route 3`));
+    await settled();
+    const lines = await headless.play('open 23');
+    const page = (await drawn()).filter(([file]) => file.startsWith('window/'));
+    if (!page.length || (await holds(page)).some(Boolean)) {
+      throw new Error('the item window\'s page is not drawn, or the page holds it before the finger is down');
+    }
+    await heldDown(lines, 'the card case');
+    await looksLike(phone, await headless.shot(), 'room3-window-foreseen');
   } finally {
     headless.close();
   }

@@ -87,9 +87,15 @@ void addDarkRoom(Library& library) {
 
     library.add("Symbol55copy3_162", Button{.at = "b1", .child = "mc", .then = tryItemOnDarkness},
                 Animation{.from = "b2", .to = "b3"},
-                Button{.at = "b3", .child = "mh1", .then = {unlock(hotspot::fuseBox), BlackChangeFun}},
+                Button{.at = "b3",
+                       .child = "mh1",
+                       .then = {unlock(hotspot::fuseBox), BlackChangeFun},
+                       .shows = {"room1/mv12"}},
                 Animation{.from = "b4", .to = "b5"},
-                Button{.at = "b5", .child = "mh2", .then = {flag::leverFound, BlackChangeFun}});
+                Button{.at = "b5",
+                       .child = "mh2",
+                       .then = {flag::leverFound, BlackChangeFun},
+                       .shows = {"room1/cupboard"}});  // It covers the alcove's own view.
 
     library.add(
         "Symbol43_17", Target{.hint = page::fuse, .done = flag::fuseMended},

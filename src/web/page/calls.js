@@ -30,8 +30,9 @@ mergeInto(LibraryManager.library, {
   tarsel_room_chosen: function(number) { Module.page.roomChosen(number); },
   tarsel_page: function(label) { Module.page.page(UTF8ToString(label)); },
   tarsel_need_art: function(group) { Module.page.needArt(UTF8ToString(group)); },
-  tarsel_pressed: function(symbols, pictures, count) {
-    Module.page.pressed(UTF8ToString(symbols), Array.from(HEAP32.subarray(pictures >> 2, (pictures >> 2) + count)));
+  tarsel_pressed: function(symbols, shows, pictures, count) {
+    Module.page.pressed(UTF8ToString(symbols), UTF8ToString(shows),
+                        Array.from(HEAP32.subarray(pictures >> 2, (pictures >> 2) + count)));
   },
   tarsel_store_get__deps: ['$tarselAnswer'],
   tarsel_store_get: function(key) { return tarselAnswer(Module.page.store.get(UTF8ToString(key))); },

@@ -134,6 +134,11 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
   let drawSoon = false;       // whether a turn to draw it is due
   const undecodable = new Set();  // keys of pictures that could not be decoded: no drawing waits for them
   const painted = [];         // what waits for the drawing held back to be drawn
+  // Decoding ahead takes the processor from a drawing on its way to the display: a picture asked for ahead of
+  // need while drawings are due or not yet shown waits until they have been.
+  let paints = 0;             // how many times it has drawn
+  let shown = 0;              // and how many of those the display has shown
+  const afterShown = [];      // [how many drawings must be shown, what then goes on]
   const longestRead = 2000;   // ms that a read of the canvas waits for it, at most
   const inWorker = typeof WorkerGlobalScope === 'function' && self instanceof WorkerGlobalScope;
 
@@ -353,11 +358,19 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
       drawnYet = true;
       port.postMessage({first: true});
     }
-    if (origin !== null) {
-      const at = now();
-      nextFrame(carried => nextFrame(presented => port.postMessage({drawn: numbers, at, carried: now(carried),
-                                                                    presented: now(presented)})));
-    }
+    ++paints;
+    const at = origin !== null ? now() : 0;
+    nextFrame(carried => nextFrame(presented => {
+      if (origin !== null) port.postMessage({drawn: numbers, at, carried: now(carried), presented: now(presented)});
+      ++shown;
+      while (afterShown.length && afterShown[0][0] <= shown) afterShown.shift()[1]();
+    }));
+  }
+
+  /// Once the drawings drawn so far, and the one due if it is drawn at once, have reached the display.
+  function shownSoFar() {
+    const until = paints + (drawSoon && next && here(next) ? 1 : 0);
+    return until <= shown ? null : new Promise(go => afterShown.push([until, go]));
   }
 
   /// Whether the pictures that a drawing shows are all here, or could not be decoded.
@@ -413,7 +426,8 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
       files.delete(name);
     },
     /// Decodes a picture from where its bytes lie in a file at hand.
-    async decode({key, file, at, size, banded}) {
+    async decode({key, file, at, size, banded, ahead}) {
+      if (ahead) await shownSoFar();
       if (!files.has(file)) throw new Error(file + ' is not at hand');
       const blob = files.get(file).slice(at, at + size, 'image/webp');
       const bitmap = banded ? await decodeBands(blob) : await createImageBitmap(blob);
@@ -839,7 +853,9 @@ const tarselPage = (() => {
     return from(slice.name, slice.offset, came.has(slice.name) ? null : fetchPack(slice.name));
   }
 
-  function decode(slice) {
+  /// Decodes a picture, if it is not being decoded: `ahead` of need, it waits for the drawings on their way
+  /// to the display.
+  function decode(slice, ahead = false) {
     if (!slice.coming && timings) {
       const asked = {picture: keyOf(slice), plan: timings.plans, at: performance.now()};
       timings.decoded.push(asked);
@@ -853,7 +869,7 @@ const tarselPage = (() => {
       const banded = !slice.listed || slice.listed[0] * slice.listed[1] >= smallPixels;
       const send = where => {
         if (slice.timed) slice.timed.bytes = performance.now();
-        return ask({what: 'decode', key: keyOf(slice), ...where, size: slice.size, banded});
+        return ask({what: 'decode', key: keyOf(slice), ...where, size: slice.size, banded, ahead});
       };
       // A picture whose file is in hand is asked for at once, not after the game's turn.
       const where = whereOf(slice);
@@ -1016,18 +1032,23 @@ const tarselPage = (() => {
 
   /// A press on a close-up's spot in the room's view most often opens it as the finger lifts, and so does a
   /// press on an inner close-up's in a close-up; a press within a close-up most often shows the next state
-  /// of what it touches. The game says which library symbols the finger is within, or may show there, and
-  /// which pictures the clips under it show on their other frames, the likeliest first. Those of the room's
-  /// that are not at hand are decoded from the press, while the finger is down, before all else: first the
-  /// pictures of the first of the room's close-ups named that is not open, which are those drawn while it
-  /// was open before, or else those that the index says its first two frames show, and its largest; then as
-  /// many of those other pictures as half the budget holds.
-  function foresee(within, ids) {
+  /// of what it touches. The game says which library symbols the finger is within, or may show there; which
+  /// a tap there brings up elsewhere, where its code can tell, such as the item window's page for an item or
+  /// a close-up that a beam in the dark finds; and which pictures the clips under it show on their other
+  /// frames, the likeliest first. Those that are not at hand are decoded from the press, while the finger is
+  /// down, before all else: first the pictures of what the tap brings up, and of the first of the room's
+  /// close-ups named that is not open, each those drawn while it was open before, or else those that the
+  /// index says its first two frames show, and its largest; then as many of the room's of those other
+  /// pictures as half the budget holds.
+  function foresee(within, shows, ids) {
     if (!room || !['main', 'playpage'].includes(gamePage)) return;
     const urgent = [];
+    const names = shows.filter(name => index.packs[name] && !(ofTheRoom(name) && isOpen(name)));
     const name = within.find(name => ofTheRoom(name) && index.packs[name] && !isOpen(name));
-    const entries = name ? index.packs[name][2] : [];
-    if (entries.length) {
+    if (name && !names.includes(name)) names.push(name);
+    for (const name of names) {
+      const entries = index.packs[name][2];
+      if (!entries.length) continue;
       const largest = entries.reduce((most, entry) => entry[2] * entry[3] > most[2] * most[3] ? entry : most);
       urgent.push(opened.has(name) ? {slices: [...opened.get(name)]} :
                                      {name, pick: entry => entry[4] || entry === largest});
@@ -1046,7 +1067,7 @@ const tarselPage = (() => {
     if (!urgent.length) return;
     foreseen = true;
     ++presses;
-    if (timings) timings.foreseen.push({name: name || '', pictures: next.length, at: performance.now()});
+    if (timings) timings.foreseen.push({name: names.join(' '), pictures: next.length, at: performance.now()});
     planAhead([...urgent, ...planned], urgent.length);
   }
 
@@ -1121,11 +1142,15 @@ const tarselPage = (() => {
     for (const slice of decoded) {
       if (slice.seen === drawings) wanted += slice.bytes;
     }
+    let pressWants = 0;  // what the first, urgent, slices want
     for (const slice of plan) {
       const urgent = slice.rank < urgentRanks;
       if (decoding >= atOnce.all && !urgent) return;
       if (!(slice.ready && slice.seen === drawings)) wanted += slice.bytes;
-      if (wanted > pictureBudget) return;
+      // What a finger held down may open is most often a view that covers the one on show: it is decoded as far
+      // as the budget holds it alone, and the drawing on show is given up as the finger lifts.
+      if (urgent) pressWants += slice.bytes;
+      if (urgent ? pressWants > pictureBudget : wanted > pictureBudget) return;
       // One whose file is on its way holds its place: skipping it for those the plan wants less than it
       // would decode them only to give them up again for it.
       if (slice.ready || slice.coming || !(packs.has(slice.name) || slice.spot && joined.has(slice.spot[0]))) continue;
@@ -1136,7 +1161,7 @@ const tarselPage = (() => {
       if (!forget(slice.bytes, slice.rank) && !urgent) return;
       ++decoding;
       if (large) ++decodingLarge;
-      decode(slice).catch(() => {}).then(() => {
+      decode(slice, !urgent).catch(() => {}).then(() => {
         --decoding;
         if (large) --decodingLarge;
         decodeNext();
@@ -1901,8 +1926,8 @@ const tarselPage = (() => {
       // After the turn that chose it, whose drawing goes first.
       setTimeout(() => fetchRoom(number));
     },
-    pressed(symbols, pictures) {
-      foresee(symbols ? symbols.split(' ') : [], pictures);
+    pressed(symbols, shows, pictures) {
+      foresee(symbols ? symbols.split(' ') : [], shows ? shows.split(' ') : [], pictures);
     },
     page(label) {
       canvas.dataset.page = label;

@@ -1,13 +1,25 @@
 // The study played through its art: the dark room across a restart, the machine's last button, the maze, and
 // what the close-ups keep of what the player did in them.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "episodes/room1/episode.h"
+#include "playtest/reach.h"
 #include "support/game.h"
 
 namespace tarsel {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 // Steps of the route.
 constexpr int skySeen = 3;
@@ -17,11 +29,33 @@ constexpr int leverPulled = 9;
 constexpr int fuseMended = 10;
 constexpr int starsPlaced = 18;
 constexpr int jarEmptied = 14;
+constexpr int doorKeyTaken = 19;
 
 class Study : public testing::Test {
 protected:
     void playTo(int step) { game.playRoute(Room{1}, step); }
     void restartAndContinue() { game.run("key; restart; continue 1"); }
+
+    struct Tapped {
+        std::vector<std::string> said;    ///< What the press said that the tap brings up.
+        std::set<std::string> drawnFrom;  ///< The library symbols whose pictures are drawn after it.
+    };
+    Tapped tapWithAFingerDown(std::string_view path) {
+        const Point point = playtest::target(game.root(), path).point;
+        Stage& stage = game.app().stage();
+        stage.press(point);
+        Tapped tapped{.said = stage.pressedShows()};
+        stage.release(point);
+        game.settle();
+        for (const DrawCommand& command : stage.drawing()) {
+            if (const auto* picture = std::get_if<const Picture*>(&command.what)) {
+                // A library symbol's pictures are in `group/name.pictures`.
+                const std::filesystem::path file = (*picture)->file;
+                tapped.drawnFrom.insert(file.parent_path().filename().string() + "/" + file.stem().string());
+            }
+        }
+        return tapped;
+    }
 
     Game game{{room1::episode()}};
 };
@@ -86,6 +120,26 @@ TEST_F(Study, TheBeamFindsTheFuseBoxWithTheBlownFuseAndTheSpareStaysIn) {
     EXPECT_TRUE(game.holds("at mv12.<Symbol105_15> 2"));
     playTo(fuseMended);
     EXPECT_TRUE(game.holds("at mv12.<Symbol105_15> 3"));
+}
+
+TEST_F(Study, ABeamOrAnItemSaysAtItsPressWhatItsTapBringsUp) {
+    playTo(leverPulled);
+    game.run("select 6; tap BlackMc.mc");
+    Tapped fuseBox = tapWithAFingerDown("mh1");
+    EXPECT_THAT(fuseBox.said, ElementsAre("room1/mv12"));
+    EXPECT_THAT(fuseBox.drawnFrom, IsSupersetOf(fuseBox.said));
+
+    playTo(fuseMended);
+    EXPECT_THAT(tapWithAFingerDown("pannals.md6").said, IsEmpty()) << "the torch is only selected";
+    game.run("tap BlackMc.mc");
+    Tapped lever = tapWithAFingerDown("mh2");
+    EXPECT_THAT(lever.said, ElementsAre("room1/cupboard"));
+    EXPECT_THAT(lever.drawnFrom, IsSupersetOf(lever.said));
+
+    game.playRoute(Room{1}, doorKeyTaken);
+    Tapped tag = tapWithAFingerDown("pannals.md10");
+    EXPECT_THAT(tag.said, ElementsAre("window/page2", "game/window"));
+    EXPECT_THAT(tag.drawnFrom, IsSupersetOf(tag.said));
 }
 
 TEST_F(Study, AContinuedGameIsStillDark) {
