@@ -1020,14 +1020,12 @@ const tarselPage = (() => {
   let foreseen = false;     // whether a press has put a close-up before that
   let presses = 0;          // how many presses have done so
   let openOnShow = [];      // the close-ups open in the drawing on show
-  const opened = new Map();  // name of a close-up's file -> the pictures drawn while it was open
+  const opened = new Map();  // name of a close-up's file -> the pictures of the last drawing that showed it open
 
-  /// Notes the pictures of the drawing on show as those of the close-ups open in it.
+  /// Notes the pictures of the drawing on show as those of the close-ups open in it: one opened again most
+  /// often shows what it showed as it was left.
   function noteOpened() {
-    for (const name of openOnShow) {
-      if (!opened.has(name)) opened.set(name, new Set());
-      for (const slice of slicesOnShow) opened.get(name).add(slice);
-    }
+    for (const name of openOnShow) opened.set(name, new Set(slicesOnShow));
   }
 
   /// A press on a close-up's spot in the room's view most often opens it as the finger lifts, and so does a
@@ -1037,7 +1035,7 @@ const tarselPage = (() => {
   /// a close-up that a beam in the dark finds; and which pictures the clips under it show on their other
   /// frames, the likeliest first. Those that are not at hand are decoded from the press, while the finger is
   /// down, before all else: first the pictures of what the tap brings up, and of the first of the room's
-  /// close-ups named that is not open, each those drawn while it was open before, or else those that the
+  /// close-ups named that is not open, each those of the last drawing that showed it open, or else those that the
   /// index says its first two frames show, and its largest; then as many of the room's of those other
   /// pictures as half the budget holds.
   function foresee(within, shows, ids) {
