@@ -152,7 +152,7 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
 
   // A surface that has been drawn on is quick to draw on again, but the first drawing on a new one waits for
   // the page's thread to be free: bands are laid together on one kept for them, up to the finest picture that
-  // the stage shows, and copied off it.
+  // the stage shows, and copied off it. Kept while a room is played; the page lets it go when it rests.
   let laying = null;
 
   /// A picture of `smallPixels` or more may be baked as bands of rows, each a WebP image of its own, one after
@@ -476,6 +476,13 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
         painted.push(resolve);
         setTimeout(resolve, longestRead);
       }).then(read);
+    },
+    /// Lets go of the surface on which bands are laid, 8 MB, until bands come again. They are laid on it and
+    /// copied off it in one turn, so none is ever left half laid.
+    rest() {
+      if (!laying) return;
+      laying.width = laying.height = 1;
+      laying = null;
     },
     haloBytes() {
       return [...halos.values()].reduce((sum, {surface}) => sum + surface.width * surface.height * 4, 0);
@@ -1077,12 +1084,14 @@ const tarselPage = (() => {
     heldBack.then(() => foreseen && press === presses && planFor([...onShow]));
   }
 
-  /// A room ending or left gives up the pictures of it that no plan wants, and those that come after.
+  /// A room ending or left gives up the pictures of it that no plan wants, and those that come after; and once
+  /// nothing is being decoded, the drawer's surface for laying bands together.
   function giveUpLeft() {
     if (!['ending', 'left'].includes(roomStands())) return;
     for (const slice of [...decoded]) {
       if (slice.name.startsWith(`room${room}/`) && slice.rank === Infinity && slice.seen < drawings) drop(slice);
     }
+    if (!decoding) tell({what: 'rest'});
   }
 
   /// What a room's view draws when its episode is new, as the index lists it, by file: it is what Play shows.
@@ -1163,6 +1172,7 @@ const tarselPage = (() => {
         --decoding;
         if (large) --decodingLarge;
         decodeNext();
+        giveUpLeft();
       });
     }
   }
