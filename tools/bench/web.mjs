@@ -282,6 +282,27 @@ async function studyRun(url, touches) {
   return {first, timings};
 }
 
+/// The lists of what the page notes that a visit takes out of it as it goes.
+const drained = ['touches', 'draws', 'turns', 'decoded', 'foreseen', 'lifts'];
+
+/// Takes out of the page, into `taken`, what it noted more than half a minute ago, by when then nothing that
+/// it notes of the same thing later is still to come. A visit of all eight episodes notes some 70,000 things,
+/// about 10 MB of the page's memory, which a player's page, noting nothing, does not hold.
+async function drain(opened, taken) {
+  const old = await opened.page.evaluate((lists, age) => {
+    const before = performance.now() - age;
+    const out = {};
+    for (const list of lists) {
+      const noted = tarselTimings[list];
+      let count = 0;
+      while (count < noted.length && noted[count].at < before) ++count;
+      out[list] = noted.splice(0, count);
+    }
+    return out;
+  }, drained, 30000);
+  for (const list of drained) taken[list].push(...old[list]);
+}
+
 async function allEpisodesRun(url, touches) {
   const opened = await openSlowed(url);
   // The most that the page held at any moment of the visit, read once a second.
@@ -290,11 +311,17 @@ async function allEpisodesRun(url, touches) {
     const now = pageMemory(opened.browser);
     if (now.renderer + now.gpu > peak.renderer + peak.gpu) peak = now;
   }, 1000);
+  const taken = Object.fromEntries(drained.map(list => [list, []]));
+  let draining = Promise.resolve();
+  const drainer = setInterval(() => draining = draining.then(() => drain(opened, taken)), 5000);
   await playTouches(opened, touches, 100, hold);
   await toTheEndPage(opened);
   clearInterval(sample);
+  clearInterval(drainer);
+  await draining;
   const memory = pageMemory(opened.browser);
   const timings = await timingsOf(opened);
+  for (const list of drained) timings[list] = [...taken[list], ...timings[list]];
   const jsHeap = await opened.page.evaluate(() => performance.memory ? performance.memory.usedJSHeapSize : 0);
   await opened.browser.close();
   // Which episodes came to their end pages, as the headless game's did.
