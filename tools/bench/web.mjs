@@ -3,8 +3,9 @@
 // 4G's latency. `./bench --web` runs it and prints a table of each figure against its goal.
 //   node tools/bench/web.mjs RELEASE_BUILD SITE_FOLDER [--runs N] [--all-runs N] [--keep FOLDER]
 // The study's route is played by touch `--runs` times, each in a fresh browser with an empty cache, and each
-// figure is the median of those runs; then all eight routes are played in one visit (`--all-runs` times), for
-// the page's memory at the end and at its most, and for each room's coming on show. `--keep` writes what the
+// figure is the median of those runs; then all eight routes are played in one visit (`--all-runs` times, three
+// if not told: a visit's memory at the end moves by tens of MB from one to the next), for the page's memory at
+// the end and at its most, and for each room's coming on show. `--keep` writes what the
 // page noted in each run to that folder, as JSON.
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
@@ -24,7 +25,7 @@ const option = (name, fallback) => {
   return at < 0 ? fallback : Number(args.splice(at, 2)[1]);
 };
 const runs = option('--runs', 3);
-const allRuns = option('--all-runs', 1);
+const allRuns = option('--all-runs', 3);
 const keepAt = args.indexOf('--keep');
 const keep = keepAt < 0 ? null : args.splice(keepAt, 2)[1];
 const [build, siteFolder] = args;
@@ -401,7 +402,9 @@ try {
      `${framesAt(studyFrames, 0.99)} ms over the study's route (median ${framesAt(studyFrames, 0.5)} ms, of` +
          ` ${of(studyFrames, times => times.length)} frames); ${framesAt(visitFrames, 0.99)} ms over all eight`],
     ["the page's memory after all eight episodes in one visit", '200 MB',
-     `${memory(used => used.renderer + used.gpu)} MB (renderer ${memory(used => used.renderer)}, GPU process` +
+     `${memory(used => used.renderer + used.gpu)} MB (the visits:` +
+         ` ${visits.map(run => mb(run.memory.renderer + run.memory.gpu)).join(', ')} MB;` +
+         ` renderer ${memory(used => used.renderer)}, GPU process` +
          ` ${memory(used => used.gpu)}; JavaScript heap ${mb(of(visits, run => run.jsHeap))}, the game's` +
          ` ${mb(of(visits, run => run.timings.gameMemory))}; the most at any moment of the visit` +
          ` ${mb(of(visits, run => run.peak.renderer + run.peak.gpu))}); routes that came` +
