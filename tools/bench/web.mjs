@@ -373,7 +373,8 @@ try {
   const ms = value => Number.isFinite(value) ? (value < 10 ? value.toFixed(1) : Math.round(value)) : '-';
   const of = (list, pick) => median(list.map(pick));
   const sent = run => Object.values(run.first.bytes).reduce((a, b) => a + b, 0);
-  const kinds = Object.keys(studyRuns[0].first.bytes);
+  // With no run of the study (`--runs 0`), its rows say '-'.
+  const kinds = studyRuns.length ? Object.keys(studyRuns[0].first.bytes) : [];
   kinds.sort((a, b) => studyRuns[0].first.bytes[b] - studyRuns[0].first.bytes[a]);
   const byKind = kinds.map(kind => `${kind} ${mb(of(studyRuns, run => run.first.bytes[kind] || 0))}`);
   const taps = studyRuns.map(run => tapTimes(run.timings));
