@@ -128,7 +128,7 @@ void Button::bind(Scene& scene) const {
         };
         button.arm(tapped, event);
         if (!shows.empty()) {
-            button.shows = [this] { return std::vector<std::string>(shows.begin(), shows.end()); };
+            button.shows = [this] { return shows; };
         }
     });
 }

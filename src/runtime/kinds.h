@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -131,7 +132,7 @@ struct Button {
     bool once = false;
     Effect then;
     /// The library symbols that `then` brings up outside the button, if it opens what is not in it.
-    std::vector<std::string_view> shows;
+    std::vector<std::string> shows;
 
     void bind(Scene& scene) const;
 };

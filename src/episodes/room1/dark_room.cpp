@@ -2,6 +2,8 @@
 // lever again. The darkness `BlackMc` rests on "b1" while the torch is off, on "b3" with the beam on the
 // fuse box, and on "b5" with the beam on the lever.
 
+#include <string>
+
 #include "episodes/room1/clips.h"
 #include "episodes/room1/numbers.h"
 #include "runtime/game_clip.h"
@@ -90,7 +92,7 @@ void addDarkRoom(Library& library) {
                 Button{.at = "b3",
                        .child = "mh1",
                        .then = {unlock(hotspot::fuseBox), BlackChangeFun},
-                       .shows = {"room1/mv12"}},
+                       .shows = {"room1/mv" + std::to_string(hotspot::fuseBox.number)}},
                 Animation{.from = "b4", .to = "b5"},
                 Button{.at = "b5",
                        .child = "mh2",
