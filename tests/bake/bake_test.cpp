@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <webp/decode.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -22,6 +25,18 @@ const Symbol& bakeAndRead(const ScratchFolder& folder, BakedArt& art, std::strin
     std::ofstream(folder.path() / "clip.pictures", std::ios::binary) << baked.images;
     std::ofstream(folder.path() / "clip.json") << baked.timeline.dump();
     return art.symbol("clip");
+}
+
+/// The width and height of a picture as it is stored: of its first band, and of all its bands.
+std::pair<int, int> storedSize(const Picture& picture) {
+    std::ifstream file(picture.file, std::ios::binary);
+    std::string bytes(picture.size, '\0');
+    file.seekg(static_cast<std::streamoff>(picture.offset));
+    file.read(bytes.data(), std::ssize(bytes));
+    int width = 0;
+    int height = 0;
+    WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height);
+    return {width, height};
 }
 
 TEST(Bake, RepetitionTweensAndTextFieldsBecomeTheClipsThatTheGameReads) {
@@ -76,10 +91,12 @@ TEST(Bake, ALargePictureIsBakedInBandsThatMeetInPlace) {
   <defs><linearGradient id="fall" x2="0" y2="1"><stop offset="0" stop-color="#000"/>
     <stop offset="1" stop-color="#fff"/></linearGradient></defs>
   <rect width="960" height="540" fill="url(#fall)"/>
+  <path d="M0 0v540M2 0v540M4 0v540M6 0v540M8 0v540" stroke="#f00" stroke-width="0.5"/>
 </svg>)svg");
     ASSERT_EQ(wall.children.size(), 1u);
     const Picture& picture = *wall.children[0].symbol->picture;
     EXPECT_GT(picture.size, 0u);
+    EXPECT_EQ(storedSize(picture), std::pair(1920, 64)) << "the hairlines keep it from being stored smaller";
 
     ImageCanvas canvas(Assets::find().fonts());
     canvas.setScale(2);
@@ -92,6 +109,35 @@ TEST(Bake, ALargePictureIsBakedInBandsThatMeetInPlace) {
         if (std::abs(level - (y * 255 + 540) / 1080) > 6) wrong.push_back(y);
     }
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " rows out of place, the first " << wrong.front();
+}
+
+TEST(Bake, ASoftPictureIsStoredSmallerAndShowsAsItWasDrawn) {
+    // A glow that fades from its centre: enlarged again from a smaller picture, it must still fade evenly.
+    const ScratchFolder folder;
+    BakedArt art{folder.path()};
+    const Symbol& glow = bakeAndRead(folder, art, R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+  <defs><radialGradient id="fade"><stop offset="0" stop-color="#fff"/>
+    <stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>
+  <circle cx="480" cy="270" r="200" fill="url(#fade)"/>
+</svg>)svg");
+    ASSERT_EQ(glow.children.size(), 1u);
+    const Picture& picture = *glow.children[0].symbol->picture;
+    const auto [width, height] = storedSize(picture);
+    EXPECT_LE(width, picture.box.w) << "at no more than half the baked size";
+    EXPECT_LE(height, picture.box.h);
+
+    ImageCanvas canvas(Assets::find().fonts());
+    canvas.setScale(2);
+    canvas.draw({{&picture}});
+    int worst = 0;
+    for (int y = 140; y < 940; y += 7) {
+        for (int x = 560; x < 1360; x += 7) {
+            const double reach = std::clamp(1 - std::hypot(x + 0.5 - 960, y + 0.5 - 540) / 400, 0.0, 1.0);
+            const int level = static_cast<int>(*canvas.image().at(x, y) & 0xff);
+            worst = std::max(worst, std::abs(level - static_cast<int>(std::lround(255 * reach))));
+        }
+    }
+    EXPECT_LE(worst, 6) << "levels of 255 from the fade as drawn";
 }
 
 TEST(Bake, BadMarkupIsRefusedWithItsFileAndLine) {

@@ -125,6 +125,140 @@ json shapeOf(const Image& image, int pixelsPerCell) {
     return shape;
 }
 
+/// A soft picture, a shadow, a glow or a vignette, is stored smaller if the game, enlarging it again, shows
+/// it within these many levels of 255 of how it was drawn: root mean square, at one pixel in a thousand,
+/// and at any pixel. Lossy compression alone differs by about as much.
+constexpr double softMeanError = 0.5;
+constexpr double softRareError = 4;
+constexpr double softMostError = 12;
+/// Smaller pictures are left as they are: they decode quickly enough.
+constexpr std::size_t leastReducedPixels = 1 << 16;
+
+/// The channels of premultiplied pixels, one float each.
+struct Channels {
+    int width = 0;
+    int height = 0;
+    std::vector<float> values;  ///< Four for each pixel.
+
+    float* at(int x, int y) { return &values[(static_cast<std::size_t>(y) * width + x) * 4]; }
+    const float* at(int x, int y) const { return &values[(static_cast<std::size_t>(y) * width + x) * 4]; }
+};
+
+Channels channelsOf(const Image& image) {
+    Channels channels{image.width, image.height};
+    channels.values.reserve(image.pixels.size() * 4);
+    for (const std::uint32_t pixel : image.pixels)
+        for (const int shift : {0, 8, 16, 24})
+            channels.values.push_back(static_cast<float>(pixel >> shift & 255));
+    return channels;
+}
+
+/// Source pixel `s` of `from` pixels covers [s, s + 1) of the line, and target pixel `t` of `to` covers
+/// [t * from / to, (t + 1) * from / to). Each target pixel takes the mean of what it covers; with `to`
+/// larger than `from`, it takes the value between the two source pixels nearest its centre, as the game
+/// enlarges a picture.
+struct LineMap {
+    std::vector<int> first;
+    std::vector<std::vector<float>> weights;
+};
+
+LineMap lineMap(int from, int to) {
+    LineMap map;
+    const double scale = static_cast<double>(from) / to;
+    for (int t = 0; t < to; ++t) {
+        std::vector<float> weights;
+        int first = 0;
+        if (to < from) {
+            const double low = t * scale, high = (t + 1) * scale;
+            first = static_cast<int>(low);
+            for (int s = first; s < from && s < high; ++s)
+                weights.push_back(
+                    static_cast<float>((std::min<double>(s + 1, high) - std::max<double>(s, low)) / scale));
+        } else {
+            const double centre = std::clamp((t + 0.5) * scale - 0.5, 0.0, from - 1.0);
+            first = std::min(static_cast<int>(centre), std::max(from - 2, 0));
+            const auto part = static_cast<float>(centre - first);
+            weights = from > 1 ? std::vector{1 - part, part} : std::vector{1.0F};
+        }
+        map.first.push_back(first);
+        map.weights.push_back(std::move(weights));
+    }
+    return map;
+}
+
+Channels resized(const Channels& source, int width, int height) {
+    const LineMap across = lineMap(source.width, width);
+    const LineMap down = lineMap(source.height, height);
+    Channels wide{width, source.height,
+                  std::vector<float>(static_cast<std::size_t>(width) * source.height * 4)};
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float* out = wide.at(x, y);
+            for (std::size_t k = 0; k < across.weights[x].size(); ++k) {
+                const float* in = source.at(across.first[x] + static_cast<int>(k), y);
+                for (int c = 0; c < 4; ++c) out[c] += in[c] * across.weights[x][k];
+            }
+        }
+    }
+    Channels target{width, height, std::vector<float>(static_cast<std::size_t>(width) * height * 4)};
+    for (int y = 0; y < height; ++y) {
+        for (std::size_t k = 0; k < down.weights[y].size(); ++k) {
+            const float weight = down.weights[y][k];
+            const float* in = wide.at(0, down.first[y] + static_cast<int>(k));
+            float* out = target.at(0, y);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(width) * 4; ++i) out[i] += in[i] * weight;
+        }
+    }
+    return target;
+}
+
+/// Whether the enlarged picture shows the original within the errors above.
+bool looksTheSame(const Channels& original, const Channels& enlarged) {
+    double squares = 0;
+    std::vector<float> worst;
+    worst.reserve(original.values.size() / 4);
+    for (std::size_t i = 0; i < original.values.size(); i += 4) {
+        float most = 0;
+        for (std::size_t c = 0; c < 4; ++c) {
+            const float error = std::abs(original.values[i + c] - enlarged.values[i + c]);
+            squares += error * error;
+            most = std::max(most, error);
+        }
+        if (most > softMostError) return false;
+        worst.push_back(most);
+    }
+    const auto rare = worst.begin() + static_cast<std::ptrdiff_t>(worst.size() * 999 / 1000);
+    std::ranges::nth_element(worst, rare);
+    return std::sqrt(squares / static_cast<double>(original.values.size())) <= softMeanError &&
+           *rare <= softRareError;
+}
+
+/// The picture at an eighth, a quarter or a half of its size, the smallest that looks the same enlarged;
+/// or as it is.
+Image storedSize(const Image& image) {
+    if (image.pixels.size() < leastReducedPixels) return image;
+    const Channels original = channelsOf(image);
+    for (const int factor : {8, 4, 2}) {
+        const int width = (image.width + factor - 1) / factor;
+        const int height = (image.height + factor - 1) / factor;
+        if (width < 2 || height < 2) continue;
+        const Channels small = resized(original, width, height);
+        if (!looksTheSame(original, resized(small, image.width, image.height))) continue;
+        Image stored{image.box, width, height};
+        stored.pixels.reserve(small.values.size() / 4);
+        for (std::size_t i = 0; i < small.values.size(); i += 4) {
+            std::uint32_t pixel = 0;
+            for (std::size_t c = 0; c < 4; ++c)
+                pixel |=
+                    static_cast<std::uint32_t>(std::lround(std::clamp(small.values[i + c], 0.0F, 255.0F)))
+                    << (8 * c);
+            stored.pixels.push_back(pixel);
+        }
+        return stored;
+    }
+    return image;
+}
+
 /// Large pictures are cut into bands of this many rows, which the game decodes side by side on several cores.
 /// A multiple of 16, so that the bands' blocks line up with the whole picture's.
 constexpr int bandRows = 64;
@@ -200,7 +334,7 @@ json Painter::paint(const std::string& svg, double scale, bool onStage) {
         render(content, backdrop ? stageRect : withMargin(extent, margin, scale), scale * pixelsPerUnit));
     if (image.pixels.empty()) return nullptr;
 
-    const std::string webp = webpOf(image);
+    const std::string webp = webpOf(storedSize(image));
     json leaf = shapeOf(image, static_cast<int>(hitCell * pixelsPerUnit));
     const bool opaque =
         std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });

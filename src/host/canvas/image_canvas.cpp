@@ -20,6 +20,12 @@ std::span<const Layer> uncovered(const std::vector<Layer>& layers, const Area& a
     return {cover == layers.rend() ? layers.begin() : std::prev(cover.base()), layers.end()};
 }
 
+std::size_t pixels(const std::vector<Area>& areas) {
+    std::size_t sum = 0;
+    for (const Area& area : areas) sum += area.pixels();
+    return sum;
+}
+
 }  // namespace
 
 ImageCanvas::ImageCanvas(std::filesystem::path fonts, Colour ground)
@@ -29,10 +35,11 @@ ImageCanvas::ImageCanvas(std::filesystem::path fonts, Colour ground)
 
 void ImageCanvas::resize(int width, int height) {
     const Area area{0, 0, std::max(width, 1), std::max(height, 1)};
-    if (area == image_.area()) return;
+    if (area == area_) return;
     sprites_.trim(0);
-    image_ = Image(area);
-    painted_ = false;
+    area_ = area;
+    frames_[shown_] = {Image(area)};
+    frames_[1 - shown_] = {};
 }
 
 void ImageCanvas::setScale(double scale) {
@@ -42,44 +49,78 @@ void ImageCanvas::setScale(double scale) {
 
 void ImageCanvas::forget(const std::vector<std::string>& pictureFiles) {
     sprites_.forget(pictureFiles);
-    layers_.clear();  // Their pictures may be among those.
-    painted_ = false;
+    // Their pictures may be among those that the frames show.
+    for (Frame& frame : frames_) frame = {std::move(frame.image)};
 }
 
 void ImageCanvas::draw(const Drawing& drawing) {
-    const auto before = std::exchange(layers_, layOut(drawing, image_.area(), sprites_));
-    changed_ = painted_ ? differences(before, layers_) : std::vector{image_.area()};
-    painted_ = false;  // It stays so if a picture cannot be read.
+    std::vector<Layer> layers = layOut(drawing, area_, sprites_);
+    const auto changes = [&layers, this](const Frame& frame) {
+        return frame.painted ? differences(frame.layers, layers) : std::vector{area_};
+    };
+    changed_ = changes(frames_[shown_]);
+    std::vector<Area> painting = changed_;
+    std::size_t laidOver = layers.size();  // The layers from this one up are laid over whole.
+    // A large change is painted on the spare frame, so that the one on show stays for coming back to. If
+    // the spare too needs much, and the drawing only adds layers on top of the one on show, such as a
+    // close-up over the room, they are laid over a copy of it.
+    if (2 * pixels(changed_) >= area_.pixels()) {
+        const Frame& onShow = frames_[shown_];
+        Frame& spare = frames_[1 - shown_];
+        std::vector<Area> spareChanges = changes(spare);
+        const bool onTop = onShow.painted && onShow.layers.size() <= layers.size() &&
+                           std::equal(onShow.layers.begin(), onShow.layers.end(), layers.begin());
+        const bool overCopy = onTop && 4 * pixels(spareChanges) >= area_.pixels();
+        if (overCopy || pixels(spareChanges) <= pixels(changed_)) {
+            if (spare.image.area() != area_) spare.image = Image(area_);
+            if (overCopy) {
+                spare.image.copy(area_, onShow.image, 0, 0);
+                laidOver = onShow.layers.size();
+                painting.clear();
+            } else {
+                painting = std::move(spareChanges);
+            }
+            shown_ = 1 - shown_;
+        }
+    }
+    Frame& frame = frames_[shown_];
+    frame.layers = std::move(layers);
+    frame.painted = false;  // It stays so if a picture cannot be read.
 
     std::vector<const Sprite*> needed;
-    for (const Area& area : changed_) {
-        for (const Layer& layer : uncovered(layers_, area)) {
+    for (const Area& area : painting) {
+        for (const Layer& layer : uncovered(frame.layers, area)) {
             if (!layer.shown.intersected(area).empty()) needed.push_back(&layer.sprite);
         }
     }
-    const std::size_t budget = std::max(cacheBytes, leastCachedFrames * image_.bytes());
+    for (std::size_t k = laidOver; k < frame.layers.size(); ++k) needed.push_back(&frame.layers[k].sprite);
+    const std::size_t budget = std::max(cacheBytes, leastCachedFrames * frame.image.bytes());
     sprites_.prepare(needed, budget);
-    for (const Area& area : changed_) paint(area);
+    for (const Area& area : painting) paint(frame, area);
+    for (std::size_t k = laidOver; k < frame.layers.size(); ++k) {
+        lay(frame, frame.layers[k], frame.layers[k].shown);
+    }
     // What is on show is kept before what was shown earlier, which a turning clip leaves by the hundred.
     std::vector<const Sprite*> shown;
-    for (const Layer& layer : layers_) shown.push_back(&layer.sprite);
+    for (const Layer& layer : frame.layers) shown.push_back(&layer.sprite);
     sprites_.touch(shown);
     sprites_.trim(budget);
-    painted_ = true;
+    frame.painted = true;
 }
 
-void ImageCanvas::paint(const Area& area) {
-    const auto layers = uncovered(layers_, area);
+void ImageCanvas::paint(Frame& frame, const Area& area) {
+    const auto layers = uncovered(frame.layers, area);
     if (layers.empty() || !layers.front().opaque || !layers.front().shown.covers(area))
-        image_.fill(area, ground_);
-    for (const Layer& layer : layers) {
-        const Area part = layer.shown.intersected(area);
-        if (part.empty()) continue;
-        if (layer.opaque) {
-            image_.copy(part, sprites_.image(layer.sprite), layer.x, layer.y);
-        } else {
-            image_.blend(part, sprites_.image(layer.sprite), layer.x, layer.y, layer.alpha);
-        }
+        frame.image.fill(area, ground_);
+    for (const Layer& layer : layers) lay(frame, layer, layer.shown.intersected(area));
+}
+
+void ImageCanvas::lay(Frame& frame, const Layer& layer, const Area& part) {
+    if (part.empty()) return;
+    if (layer.opaque) {
+        frame.image.copy(part, sprites_.image(layer.sprite), layer.x, layer.y);
+    } else {
+        frame.image.blend(part, sprites_.image(layer.sprite), layer.x, layer.y, layer.alpha);
     }
 }
 

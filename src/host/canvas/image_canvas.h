@@ -10,7 +10,9 @@ namespace tarsel {
 /// Draws the stage into an image in memory. The window shows that image and the tools save it, so a
 /// screenshot is what a player sees.
 ///
-/// It draws only where a drawing differs from the one before. Pictures must outlive the canvas.
+/// It draws only where a drawing differs from the one before. It keeps the frame shown before the last
+/// large change beside the one on show, so that a close-up that closes finds the room beneath it still
+/// drawn. Pictures must outlive the canvas.
 class ImageCanvas : public Canvas {
 public:
     /// `fonts` is the folder of the font files; `ground` shows where nothing is drawn.
@@ -23,7 +25,7 @@ public:
     /// Throws ArtError when a picture or a font cannot be read.
     void draw(const Drawing& drawing) override;
 
-    const Image& image() const { return image_; }
+    const Image& image() const { return frames_[shown_].image; }
     /// The areas of the image that the last drawing changed.
     const std::vector<Area>& changed() const { return changed_; }
     /// Forgets the pictures read from those files, which are about to go, and draws the next drawing whole.
@@ -32,13 +34,21 @@ public:
     std::size_t cachedBytes() const { return sprites_.bytes(); }
 
 private:
-    void paint(const Area& area);
+    /// An image and the layers that it shows.
+    struct Frame {
+        Image image;
+        std::vector<Layer> layers;
+        bool painted = false;
+    };
+
+    void paint(Frame& frame, const Area& area);
+    void lay(Frame& frame, const Layer& layer, const Area& part);
 
     Sprites sprites_;
     Pixel ground_;
-    Image image_;
-    bool painted_ = false;
-    std::vector<Layer> layers_;
+    Area area_;
+    Frame frames_[2];
+    int shown_ = 0;  ///< The frame on show; the other is the spare.
     std::vector<Area> changed_;
 };
 

@@ -118,49 +118,79 @@ Image stretch(const Rows& source, const Matrix& map, const Area& area, bool hard
     return target;
 }
 
-/// The colour at a point given in 256ths of a pixel from the centre of the source's first pixel.
-Pixel interpolate(const Rows& source, int fineX, int fineY) {
-    const int x = fineX >> 8;
-    const int y = fineY >> 8;
-    const auto pixel = [&source](int px, int py) {
-        const bool inside = px >= 0 && py >= 0 && px < source.width() && py < source.height();
-        return inside ? widen(*source.at(px, py)) : 0;
-    };
-    const auto between = [](Wide a, Wide b, int part) { return settle(a * (wholeWeight - part) + b * part); };
-    return narrow(between(between(pixel(x, y), pixel(x + 1, y), fineX & 0xff),
-                          between(pixel(x, y + 1), pixel(x + 1, y + 1), fineX & 0xff), fineY & 0xff));
-}
+}  // namespace
 
-Image turn(const Rows& source, const Matrix& map, const Area& area) {
-    const Matrix back = map.inverse();
-    // One pixel of margin, so that the edges fade out smoothly and no coordinate is negative.
-    const Rect reach{0, 0, source.width() + 1.0, source.height() + 1.0};
-    Image target(area);
-    for (int y = area.y; y < area.bottom(); ++y) {
-        Point point = back.apply(Point{area.x + 0.5, y + 0.5}) + Point{0.5, 0.5};
-        Pixel* out = target.at(area.x, y);
-        for (int x = 0; x < area.w; ++x, point = point + Point{back.a, back.b}) {
-            const auto fine = [](double value) {
-                return static_cast<int>(value * wholeWeight) - wholeWeight;
-            };
-            out[x] = reach.contains(point) ? interpolate(source, fine(point.x), fine(point.y)) : 0;
+/// Interpolates between four neighbours, given in 256ths of a pixel from the centre of the source's first.
+class Turner {
+public:
+    Turner(const Rows& source, const Matrix& map) : source_(source), back_(map.inverse()) {}
+
+    /// Fills rows `from` to `to` of the target, counted from its top.
+    void rows(Image& target, int from, int to) const {
+        const Area& area = target.area();
+        // One pixel of margin, so that the edges fade out smoothly and no coordinate is negative.
+        const Rect reach{0, 0, source_.width() + 1.0, source_.height() + 1.0};
+        for (int y = area.y + from; y < area.y + to; ++y) {
+            Point point = back_.apply(Point{area.x + 0.5, y + 0.5}) + Point{0.5, 0.5};
+            Pixel* out = target.at(area.x, y);
+            for (int x = 0; x < area.w; ++x, point = point + Point{back_.a, back_.b}) {
+                const auto fine = [](double value) {
+                    return static_cast<int>(value * wholeWeight) - wholeWeight;
+                };
+                out[x] = reach.contains(point) ? at(fine(point.x), fine(point.y)) : 0;
+            }
         }
     }
-    return target;
-}
 
-Image shrinkAndTurn(const Rows& source, const Matrix& map, const Area& area) {
+private:
+    Pixel at(int fineX, int fineY) const {
+        const int x = fineX >> 8;
+        const int y = fineY >> 8;
+        const auto between = [](Wide a, Wide b, int part) {
+            return settle(a * (wholeWeight - part) + b * part);
+        };
+        Wide corners[4];
+        if (x >= 0 && y >= 0 && x + 1 < source_.width() && y + 1 < source_.height()) {
+            const Pixel* top = source_.at(x, y);
+            const Pixel* bottom = source_.at(x, y + 1);
+            corners[0] = widen(top[0]), corners[1] = widen(top[1]);
+            corners[2] = widen(bottom[0]), corners[3] = widen(bottom[1]);
+        } else {
+            const auto pixel = [this](int px, int py) {
+                const bool inside = px >= 0 && py >= 0 && px < source_.width() && py < source_.height();
+                return inside ? widen(*source_.at(px, py)) : 0;
+            };
+            corners[0] = pixel(x, y), corners[1] = pixel(x + 1, y);
+            corners[2] = pixel(x, y + 1), corners[3] = pixel(x + 1, y + 1);
+        }
+        return narrow(between(between(corners[0], corners[1], fineX & 0xff),
+                              between(corners[2], corners[3], fineX & 0xff), fineY & 0xff));
+    }
+
+    const Rows& source_;
+    Matrix back_;
+};
+
+namespace {
+
+/// How many pixels of the source a turned picture needs, across and down, so as not to look jagged.
+Area neededForTurning(const Rows& source, const Matrix& map) {
     const auto needed = [](int size, double scale) {
         return static_cast<int>(std::clamp<double>(std::ceil(size * scale * densestForTurning), 1, size));
     };
-    const Area whole{0, 0, source.width(), source.height()};
-    const Area less{0, 0, needed(whole.w, std::hypot(map.a, map.b)),
-                    needed(whole.h, std::hypot(map.c, map.d))};
-    if (less == whole) return turn(source, map, area);
-    const Matrix shrink{.a = static_cast<double>(less.w) / whole.w,
-                        .d = static_cast<double>(less.h) / whole.h};
+    return {0, 0, needed(source.width(), std::hypot(map.a, map.b)),
+            needed(source.height(), std::hypot(map.c, map.d))};
+}
+
+Image shrinkAndTurn(const Rows& source, const Matrix& map, const Area& area) {
+    const Area less = neededForTurning(source, map);
+    const Matrix shrink{.a = static_cast<double>(less.w) / source.width(),
+                        .d = static_cast<double>(less.h) / source.height()};
     const Image shrunk = stretch(source, shrink, less, true);
-    return turn(Rows(shrunk), map * shrink.inverse(), area);
+    const Rows rows(shrunk);
+    Image target(area);
+    Turner(rows, map * shrink.inverse()).rows(target, 0, area.h);
+    return target;
 }
 
 }  // namespace
@@ -169,7 +199,14 @@ Resampling::Resampling(const Rows& source, const Rect& box, bool opaque, const M
                        const Area& area)
     : source_(source), area_(area) {
     map_ = toPixels * Matrix{box.w / source.width(), 0, 0, box.h / source.height(), box.x, box.y};
-    if (!upright(map_)) return;
+    if (!upright(map_)) {
+        // A picture that needs shrinking first is turned whole; one that does not, in parts of rows.
+        if (neededForTurning(source, map_) != Area{0, 0, source.width(), source.height()}) return;
+        target_ = Image(area);
+        parts_ = std::clamp<std::size_t>(area.pixels() / pixelsForOnePart, 1, area.h);
+        turner_ = std::make_unique<Turner>(source, map_);
+        return;
+    }
     across_ = std::make_unique<Filter>(makeFilter(map_.a, map_.e, source.width(), area.x, area.w, opaque));
     down_ = std::make_unique<Filter>(makeFilter(map_.d, map_.f, source.height(), area.y, area.h, opaque));
     target_ = Image(area);
@@ -187,6 +224,10 @@ std::pair<int, int> Resampling::sourceRows(std::size_t part) const {
 }
 
 void Resampling::make(std::size_t part) {
+    if (turner_) {
+        turner_->rows(target_, firstRow(part), firstRow(part + 1));
+        return;
+    }
     if (!down_) {
         target_ = shrinkAndTurn(source_, map_, area_);
         return;

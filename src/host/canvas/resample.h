@@ -41,6 +41,7 @@ private:
 };
 
 struct Filter;
+class Turner;
 
 /// Makes the pixels of `area` as they look with a picture's box laid out by `toPixels`, in parts of rows
 /// that can be made side by side, in any order.
@@ -69,6 +70,7 @@ private:
     Matrix map_;
     std::unique_ptr<Filter> across_;
     std::unique_ptr<Filter> down_;
+    std::unique_ptr<Turner> turner_;
     Image target_;
     std::size_t parts_ = 1;
 };

@@ -19,6 +19,12 @@ constexpr std::size_t mostDecodedBytes = 16 << 20;
 /// A lookup walks the entries, so tiny sprites must not pile up without end.
 constexpr std::size_t mostEntries = 1024;
 
+/// The bytes that a picture's original can take: it is baked at two pixels to the stage's unit, or fewer.
+std::size_t largestOriginal(const Picture& picture) {
+    return static_cast<std::size_t>(std::ceil(2 * picture.box.w) * std::ceil(2 * picture.box.h)) *
+           sizeof(Pixel);
+}
+
 /// The missing sprites of one picture, which is decoded once for all of them.
 struct Order {
     const Picture* picture;
@@ -228,8 +234,15 @@ void Sprites::prepare(const std::vector<const Sprite*>& sprites, std::size_t bud
         if (std::ranges::none_of(missing, same)) {
             missing.push_back(sprite);
             incoming += sprite->area.pixels() * sizeof(Pixel);
-            // And so does the original of a turning picture, which its new sprite is made from.
-            found += find({sprite->what}) != nullptr;
+            // And so does the original of a turning picture, which its new sprite is made from; or, if it
+            // is not kept yet, room is made for it.
+            const bool turning = std::ranges::any_of(
+                entries_, [sprite](const Entry& entry) { return entry.sprite.what == sprite->what; });
+            if (find({sprite->what})) {
+                ++found;
+            } else if (turning) {
+                incoming += largestOriginal(*std::get<const Picture*>(sprite->what));
+            }
         }
     }
     // Room is made before, not after: a new view would otherwise arrive on top of a full cache. Only what

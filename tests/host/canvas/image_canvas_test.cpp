@@ -237,6 +237,64 @@ TEST_F(CanvasTest, RedrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAfresh) {
     }
 }
 
+TEST_F(CanvasTest, ALargeTurnedPictureIsWholeInEveryRow) {
+    // Large enough to be turned in parts of rows, side by side.
+    const Picture* flag = picture({-150, -150, 300, 300}, [](Point p) { return p.x < 0 ? red : blue; });
+    canvas.setScale(2);
+    canvas.draw({{flag, at(480, 270, 1, 1, 90)}});
+    // A quarter turn takes the left half, red, to the top.
+    for (int y = 540 - 296; y < 540 + 296; ++y) {
+        if (std::abs(y - 540) < 2) continue;
+        for (const int x : {664, 800, 960, 1100, 1256})
+            ASSERT_EQ(pixel(x, y), y < 540 ? red : blue) << x << ", " << y;
+    }
+    EXPECT_EQ(inked(), (Area{660, 240, 600, 600}));
+}
+
+TEST_F(CanvasTest, ViewsThatComeBackOrLieOverOthersShowAsIfDrawnAfresh) {
+    // A room; its close-up, which covers it; the room again, as it was and changed; a window over the room,
+    // above or below the bar that stays on top. The screen takes only what each drawing says it changed.
+    const DrawCommand room{plain({0, 0, 960, 540}, blue)};
+    const DrawCommand lamp{plain({0, 0, 80, 120}, red), at(300, 200)};
+    const DrawCommand litLamp{plain({0, 0, 80, 120}, white), at(300, 200)};
+    const DrawCommand closeUp{plain({0, 0, 960, 540}, 0xff204060)};
+    const DrawCommand knob{
+        picture({-60, -60, 120, 120}, [](Point p) { return std::hypot(p.x, p.y) < 50 ? red : 0x40ffffff; }),
+        at(480, 270)};
+    const DrawCommand dim{plain({0, 0, 960, 540}, 0x80000000)};
+    const DrawCommand page{plain({0, 0, 300, 300}, white), at(560, 100)};
+    const DrawCommand bar{plain({0, 0, 960, 60}, 0xff303030), at(0, 480)};
+    const std::vector<Drawing> steps{
+        {room, lamp, bar},
+        {closeUp, knob, bar},
+        {room, lamp, bar},
+        {closeUp, knob, bar},
+        {room, litLamp, bar},
+        {room, litLamp, bar, dim, page},
+        {room, litLamp, bar},
+        {room, litLamp, bar, dim, page},
+        {room, litLamp, dim, page, bar},
+        {room, lamp, dim, page, bar},
+        {closeUp, knob, bar, dim},
+        {room, lamp, bar},
+        {closeUp, knob, bar},
+    };
+    canvas.setScale(0.5);
+    Image screen({0, 0, 480, 270});
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        canvas.draw(steps[step]);
+        for (const Area& area : canvas.changed()) screen.copy(area, canvas.image(), 0, 0);
+
+        ImageCanvas afresh(Assets::find().fonts());
+        afresh.setScale(0.5);
+        afresh.draw(steps[step]);
+        const Pixel* expected = afresh.image().at(0, 0);
+        ASSERT_TRUE(std::equal(expected, expected + afresh.image().area().pixels(), canvas.image().at(0, 0)))
+            << step;
+        ASSERT_TRUE(std::equal(expected, expected + afresh.image().area().pixels(), screen.at(0, 0))) << step;
+    }
+}
+
 TEST_F(CanvasTest, TheCacheStaysBoundedAndKeepsWhatWasShownLast) {
     const Picture* small = plain({0, 0, 96, 54}, blue);
     const Picture* badge = plain({0, 0, 10, 10}, red);
