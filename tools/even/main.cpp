@@ -1,4 +1,4 @@
-// Tells whether a large baked picture is one colour all over, such as a wash that dims the stage, and
+// Tells whether a baked picture is one colour all over, such as a wash that dims the stage, and
 // which. The web page fills such a picture's place with its colour: it decodes nothing, keeps nothing in its
 // budget of pictures, and a fill costs the phone's processor less than laying the picture's pixels.
 //
@@ -20,8 +20,6 @@
 namespace tarsel {
 namespace {
 
-/// Pictures of fewer pixels cost the page little to keep.
-constexpr std::size_t leastPixels = 1 << 19;
 /// How far a channel may be from the colour, out of 255.
 constexpr unsigned leastSeen = 2;
 
@@ -39,7 +37,6 @@ int run(int count, char** arguments) {
     }
     const Picture baked{.file = arguments[1], .offset = number(arguments[2]), .size = number(arguments[3])};
     const Webp webp(baked);
-    if (static_cast<std::size_t>(webp.width()) * webp.height() < leastPixels) return 0;
     // Each channel's least and most, blue, green, red and alpha, as a pixel holds them.
     std::array<unsigned, 4> least{255, 255, 255, 255};
     std::array<unsigned, 4> most{};

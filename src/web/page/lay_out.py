@@ -139,6 +139,7 @@ packs = {}
 # same bundle listed before, that pack and offset, so that it is decoded once. A room's packs are fetched
 # only with its bundle, so they do not share with other rooms.
 first_of: dict[tuple[str, bytes], str] = {}
+baked_pixels: dict[tuple[str, int], float] = {}
 for timeline in sorted(art.rglob("*.json")):
     name = timeline.relative_to(art).with_suffix("").as_posix()
     text = timeline.read_text()
@@ -157,6 +158,8 @@ for timeline in sorted(art.rglob("*.json")):
         offset, size = symbol["picture"]["offset"], symbol["picture"]["size"]
         picture = data[offset:offset + size]
         entry = [offset, size, *webp_size(picture), (index in first) + 2 * (index in second)]
+        # As shown at the finest size: a soft picture is stored smaller than it shows.
+        baked_pixels[(name, offset)] = 4 * symbol["box"][2] * symbol["box"][3]
         digest = (bundle, hashlib.sha1(picture).digest())
         if digest in first_of:
             entry.append(first_of[digest])
@@ -186,7 +189,7 @@ def colour_of(name: str, entry: list) -> list[int] | None:
 
 
 candidates = [(name, entry) for name in sorted(packs) for entry in packs[name][2]
-              if len(entry) == 5 and entry[2] * entry[3] >= 512 * 1024]
+              if len(entry) == 5 and baked_pixels[(name, entry[0])] >= 512 * 1024]
 with ThreadPoolExecutor(os.cpu_count() or 1) as pool:
     colours = list(pool.map(lambda candidate: colour_of(*candidate), candidates))
 for old in found_even.iterdir():
