@@ -5,12 +5,18 @@
 #include <span>
 #include <utility>
 
+#include "host/canvas/workers.h"
+
 namespace tarsel {
 namespace {
 
 constexpr std::size_t cacheBytes = 16 << 20;
 /// In a very large window the cache grows to this many frames, or it could not hold a single room.
 constexpr std::size_t leastCachedFrames = 5;
+/// Large changes are painted in strips of this many rows, side by side.
+constexpr int stripRows = 32;
+/// Fewer changed pixels than this are painted by the drawing thread alone.
+constexpr std::size_t pixelsForWorkers = 1 << 16;
 
 /// The layers that can show in an area: the topmost that covers it, and those above.
 std::span<const Layer> uncovered(const std::vector<Layer>& layers, const Area& area) {
@@ -96,10 +102,7 @@ void ImageCanvas::draw(const Drawing& drawing) {
     for (std::size_t k = laidOver; k < frame.layers.size(); ++k) needed.push_back(&frame.layers[k].sprite);
     const std::size_t budget = std::max(cacheBytes, leastCachedFrames * frame.image.bytes());
     sprites_.prepare(needed, budget);
-    for (const Area& area : painting) paint(frame, area);
-    for (std::size_t k = laidOver; k < frame.layers.size(); ++k) {
-        lay(frame, frame.layers[k], frame.layers[k].shown);
-    }
+    paint(frame, painting, laidOver);
     // What is on show is kept before what was shown earlier, which a turning clip leaves by the hundred.
     std::vector<const Sprite*> shown;
     for (const Layer& layer : frame.layers) shown.push_back(&layer.sprite);
@@ -108,19 +111,61 @@ void ImageCanvas::draw(const Drawing& drawing) {
     frame.painted = true;
 }
 
-void ImageCanvas::paint(Frame& frame, const Area& area) {
-    const auto layers = uncovered(frame.layers, area);
-    if (layers.empty() || !layers.front().opaque || !layers.front().shown.covers(area))
-        frame.image.fill(area, ground_);
-    for (const Layer& layer : layers) lay(frame, layer, layer.shown.intersected(area));
-}
-
-void ImageCanvas::lay(Frame& frame, const Layer& layer, const Area& part) {
-    if (part.empty()) return;
-    if (layer.opaque) {
-        frame.image.copy(part, sprites_.image(layer.sprite), layer.x, layer.y);
+void ImageCanvas::paint(Frame& frame, const std::vector<Area>& areas, std::size_t laidOver) {
+    // The pixels of each layer are found first, since finding them changes the cache; then the frame is
+    // painted in strips of rows, side by side.
+    std::vector<const Image*> images(frame.layers.size());
+    const auto find = [&](const Layer& layer) {
+        const Image*& image = images[&layer - frame.layers.data()];
+        if (!image) image = &sprites_.image(layer.sprite);
+    };
+    struct Strip {
+        Area area;
+        bool over = false;  ///< Whether it lays the layers from `laidOver` up, and not all that show there.
+    };
+    std::vector<Strip> strips;
+    const auto cut = [&strips](const Area& area, bool over) {
+        for (int top = area.y; top < area.bottom(); top += stripRows)
+            strips.push_back({{area.x, top, area.w, std::min(stripRows, area.bottom() - top)}, over});
+    };
+    for (const Area& area : areas) {
+        for (const Layer& layer : uncovered(frame.layers, area)) {
+            if (!layer.shown.intersected(area).empty()) find(layer);
+        }
+        cut(area, false);
+    }
+    if (laidOver < frame.layers.size()) {
+        for (std::size_t k = laidOver; k < frame.layers.size(); ++k) find(frame.layers[k]);
+        cut(area_, true);
+    }
+    const auto lay = [&frame, &images](const Layer& layer, const Area& part) {
+        if (part.empty()) return;
+        const Image& source = *images[&layer - frame.layers.data()];
+        if (layer.opaque) {
+            frame.image.copy(part, source, layer.x, layer.y);
+        } else {
+            frame.image.blend(part, source, layer.x, layer.y, layer.alpha);
+        }
+    };
+    const auto paintStrip = [&](std::size_t k) {
+        const Area& area = strips[k].area;
+        if (strips[k].over) {
+            for (std::size_t layer = laidOver; layer < frame.layers.size(); ++layer)
+                lay(frame.layers[layer], frame.layers[layer].shown.intersected(area));
+            return;
+        }
+        const auto layers = uncovered(frame.layers, area);
+        if (layers.empty() || !layers.front().opaque || !layers.front().shown.covers(area))
+            frame.image.fill(area, ground_);
+        for (const Layer& layer : layers) lay(layer, layer.shown.intersected(area));
+    };
+    // Waking the workers for a few small strips would cost more than painting them.
+    std::size_t pixels = 0;
+    for (const Strip& strip : strips) pixels += strip.area.pixels();
+    if (pixels < pixelsForWorkers) {
+        for (std::size_t k = 0; k < strips.size(); ++k) paintStrip(k);
     } else {
-        frame.image.blend(part, sprites_.image(layer.sprite), layer.x, layer.y, layer.alpha);
+        pictureWorkers().share(strips.size(), paintStrip);
     }
 }
 

@@ -41,8 +41,8 @@ private:
         bool painted = false;
     };
 
-    void paint(Frame& frame, const Area& area);
-    void lay(Frame& frame, const Layer& layer, const Area& part);
+    /// Paints the areas whole, and then lays the layers from `laidOver` up over the whole frame.
+    void paint(Frame& frame, const std::vector<Area>& areas, std::size_t laidOver);
 
     Sprites sprites_;
     Pixel ground_;
