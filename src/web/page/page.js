@@ -192,7 +192,13 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
         target.fillStyle = picture.colour;
         target.fillRect(picture.x, picture.y, picture.w, picture.h);
       } else if (bitmaps.has(picture.key)) {
-        target.drawImage(bitmaps.get(picture.key), picture.x, picture.y, picture.w, picture.h);
+        const bitmap = bitmaps.get(picture.key);
+        // The bake stores two pixels to the unit, and a soft picture half as many or fewer. Enlarged, it is
+        // interpolated plainly, as on the desktop: finer filtering would cost much and show nothing more.
+        const enlarged = bitmap.width < 1.5 * picture.w;
+        if (enlarged) target.imageSmoothingQuality = 'low';
+        target.drawImage(bitmap, picture.x, picture.y, picture.w, picture.h);
+        if (enlarged) target.imageSmoothingQuality = 'high';
       }
     } else {
       const text = texts[c[at + 1]];
