@@ -193,9 +193,10 @@ function drawer(port, {stage, finest, fields, smallPixels, slowdown}) {
         target.fillRect(picture.x, picture.y, picture.w, picture.h);
       } else if (bitmaps.has(picture.key)) {
         const bitmap = bitmaps.get(picture.key);
-        // The bake stores two pixels to the unit, and a soft picture half as many or fewer. Enlarged, it is
-        // interpolated plainly, as on the desktop: finer filtering would cost much and show nothing more.
-        const enlarged = bitmap.width < 1.5 * picture.w;
+        // The bake stores a picture at the finest stage's pixels, and a soft one at half as many or fewer.
+        // Enlarged, it is interpolated plainly, as on the desktop: finer filtering would cost much and show
+        // nothing more.
+        const enlarged = bitmap.width < 0.75 * picture.w * finest.w / stage.w;
         if (enlarged) target.imageSmoothingQuality = 'low';
         target.drawImage(bitmap, picture.x, picture.y, picture.w, picture.h);
         if (enlarged) target.imageSmoothingQuality = 'high';
