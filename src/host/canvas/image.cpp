@@ -1,14 +1,22 @@
 #include "host/canvas/image.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
 namespace tarsel {
 namespace {
+
+std::size_t pageRounded(std::size_t bytes) {
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
 
 /// An edge that reaches less than this into a pixel is a rounding error.
 constexpr double sliver = 1.0 / 64;
@@ -21,16 +29,33 @@ Area fromEdges(double left, double top, double right, double bottom) {
     return area.empty() ? Area{} : area;
 }
 
-/// Taking a full screen from the system in small pages costs more than decoding it, so large images ask
-/// for huge pages: only those that they fill, since a huge page is taken whole once it is touched.
+/// Smaller images are left to the allocator, which packs them closer than in pages of their own.
+constexpr std::size_t leastMapped = 16 << 10;
+constexpr std::size_t hugePage = 2 << 20;
+
+/// Larger images take pages of their own, which go back to the system whole, so that they leave no gaps in
+/// the heap. Taking a full screen in small pages costs more than decoding it, so an image asks for huge
+/// pages where it fills them: only there, since a huge page is taken whole once it is touched.
 Pixel* allocate(std::size_t bytes) {
-    constexpr std::size_t hugePage = 2 << 20;
-    const std::size_t inHugePages = bytes / hugePage * hugePage;
-    const std::size_t alignment = inHugePages > 0 ? hugePage : alignof(std::max_align_t);
-    void* memory = nullptr;
-    if (posix_memalign(&memory, alignment, bytes) != 0) throw std::bad_alloc();
-    if (inHugePages > 0) madvise(memory, inHugePages, MADV_HUGEPAGE);
-    return static_cast<Pixel*>(memory);
+    if (bytes < leastMapped) {
+        void* memory = std::malloc(bytes);
+        if (!memory) throw std::bad_alloc();
+        return static_cast<Pixel*>(memory);
+    }
+    const std::size_t slack = bytes >= hugePage ? hugePage : 0;
+    void* const mapped =
+        mmap(nullptr, bytes + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    if (slack == 0) return static_cast<Pixel*>(mapped);
+    // The image begins at the first boundary of a huge page; what lies before and after goes back.
+    auto* const start = static_cast<char*>(mapped);
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    char* const aligned = start + (hugePage - address % hugePage) % hugePage;
+    const std::size_t kept = pageRounded(bytes);
+    if (aligned > start) munmap(start, aligned - start);
+    munmap(aligned + kept, start + bytes + slack - (aligned + kept));
+    madvise(aligned, bytes / hugePage * hugePage, MADV_HUGEPAGE);
+    return reinterpret_cast<Pixel*>(aligned);
 }
 
 // Blending is most of what a frame costs, so it takes four pixels at a time in the processor's vectors.
@@ -83,7 +108,16 @@ Area Area::united(const Area& other) const {
     return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
 }
 
-Image::Image(Area area) : area_(area), pixels_(allocate(bytes())) {}
+Image::Image(Area area) : area_(area), pixels_(allocate(bytes()), GiveBack{bytes(), false}) {}
+
+void Image::GiveBack::operator()(Pixel* pixels) const {
+    if (borrowed) return;
+    if (bytes < leastMapped) {
+        std::free(pixels);
+    } else {
+        munmap(pixels, pageRounded(bytes));
+    }
+}
 
 void Image::fill(const Area& area, Pixel pixel) {
     for (int y = area.y; y < area.bottom(); ++y) std::fill_n(at(area.x, y), area.w, pixel);

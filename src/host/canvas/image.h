@@ -2,9 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <memory>
 
-#include "host/canvas/owned.h"
 #include "platform/canvas.h"
 
 namespace tarsel {
@@ -53,6 +52,8 @@ class Image {
 public:
     Image() = default;
     explicit Image(Area area);
+    /// Pixels in memory that stays another's, which must hold `area` and outlive the image.
+    Image(Area area, Pixel* borrowed) : area_(area), pixels_(borrowed, GiveBack{0, true}) {}
 
     const Area& area() const { return area_; }
     /// The bytes from one row to the next.
@@ -72,8 +73,15 @@ private:
         return std::ptrdiff_t{y - area_.y} * area_.w + (x - area_.x);
     }
 
+    /// Gives the pixels back as they were taken, which depends on their size.
+    struct GiveBack {
+        std::size_t bytes;
+        bool borrowed;
+        void operator()(Pixel* pixels) const;
+    };
+
     Area area_;
-    Owned<Pixel, std::free> pixels_;
+    std::unique_ptr<Pixel, GiveBack> pixels_;
 };
 
 }  // namespace tarsel

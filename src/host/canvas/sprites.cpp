@@ -1,11 +1,17 @@
 #include "host/canvas/sprites.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "host/canvas/halo.h"
 #include "host/canvas/webp.h"
@@ -16,6 +22,8 @@ namespace {
 
 /// The bands that are decoded and not yet used up take no more than this, unless one is larger.
 constexpr std::size_t mostDecodedBytes = 16 << 20;
+/// Enough for each worker to decode a band while those decoded before wait for the parts that read them.
+constexpr std::size_t slotsForEachWorker = 4;
 /// A lookup walks the entries, so tiny sprites must not pile up without end.
 constexpr std::size_t mostEntries = 1024;
 
@@ -24,6 +32,58 @@ std::size_t largestOriginal(const Picture& picture) {
     return static_cast<std::size_t>(std::ceil(2 * picture.box.w) * std::ceil(2 * picture.box.h)) *
            sizeof(Pixel);
 }
+
+std::size_t wholePages(std::size_t bytes) {
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+/// Memory for the bands of one making, in slots of one size that the bands take in turn: taking pages
+/// anew for each band would cost more than decoding it. A slot that no band is left to take gives its pages
+/// back at once, so that the slots hold no more than the bands would.
+class Slots {
+public:
+    /// Each slot begins on a page of its own, so that its pages can go back.
+    Slots(std::size_t slotBytes, std::size_t count)
+        : slotBytes_(wholePages(slotBytes)), count_(count), bytes_(slotBytes_ * count) {
+        void* const memory =
+            mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        memory_ = static_cast<char*>(memory);
+    }
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
+    ~Slots() { munmap(memory_, bytes_); }
+
+    /// A slot of `slotBytes`, or none if all are taken.
+    Pixel* take() {
+        for (std::vector<Pixel*>* free : {&warm_, &cold_}) {
+            if (free->empty()) continue;
+            Pixel* const slot = free->back();
+            free->pop_back();
+            return slot;
+        }
+        return used_ < count_ ? reinterpret_cast<Pixel*>(memory_ + slotBytes_ * used_++) : nullptr;
+    }
+    /// `wanted`: how many bands may still take a slot.
+    void give(Pixel* slot, std::size_t wanted) {
+        if (warm_.size() < wanted) {
+            warm_.push_back(slot);
+            return;
+        }
+        madvise(slot, slotBytes_, MADV_DONTNEED);
+        cold_.push_back(slot);
+    }
+
+private:
+    std::size_t slotBytes_;
+    std::size_t count_;
+    std::size_t bytes_;
+    char* memory_ = nullptr;
+    std::size_t used_ = 0;
+    std::vector<Pixel*> warm_;  ///< Free, with their pages.
+    std::vector<Pixel*> cold_;  ///< Free, with their pages given back.
+};
 
 /// The missing sprites of one picture, which is decoded once for all of them.
 struct Order {
@@ -35,7 +95,7 @@ struct Order {
     Rows rows;                 ///< Of the cached original, or of the bands as they are decoded.
     std::vector<Image> bands;  ///< Each is let go once the parts that read it are made.
     std::vector<Resampling> resamplings;
-    Original decoded;  ///< If it is kept.
+    Original decoded;  ///< If it is kept: the bands are decoded into its rows.
 };
 
 /// Shares out among the workers the bands of pictures to decode and the parts of sprites to make from them,
@@ -44,6 +104,9 @@ struct Order {
 class Making {
 public:
     explicit Making(std::span<Order> orders);
+    Making(const Making&) = delete;
+    Making& operator=(const Making&) = delete;
+    ~Making();
     /// Takes on bands and parts until all are done. Each worker calls it.
     void work();
     std::size_t tasks() const { return bands_.size() + parts_.size(); }
@@ -58,6 +121,8 @@ private:
         std::size_t bytes;
         int readers = 0;  ///< The parts that are still to read it.
         bool decoded = false;
+        bool slotted = false;  ///< Whether it is decoded into a slot.
+        Pixel* slot = nullptr;
     };
     struct Part {
         Resampling* resampling;
@@ -75,6 +140,8 @@ private:
     std::size_t nextBand_ = 0;  ///< Bands are begun in order, those of the largest pictures first.
     std::size_t partsLeft_ = 0;
     std::size_t held_ = 0;  ///< The bytes of the bands that are decoding or waiting for readers.
+    std::optional<Slots> slots_;
+    std::size_t slottedLeft_ = 0;  ///< The bands that are to be decoded into a slot and are not begun.
     std::size_t running_ = 0;
     std::exception_ptr failure_;
     std::mutex mutex_;
@@ -110,6 +177,26 @@ Making::Making(std::span<Order> orders) {
             for (Band& read : own) ++read.readers;
     }
     partsLeft_ = parts_.size();
+    // The bands of large pictures take slots the size of the largest; the bands of a kept original are
+    // decoded into it.
+    std::size_t slotBytes = 0;
+    for (Band& band : bands_) {
+        band.slotted = band.order->webp->bands() > 1 && !band.order->keepDecoded;
+        if (band.slotted) slotBytes = std::max(slotBytes, band.bytes);
+    }
+    for (const Band& band : bands_) slottedLeft_ += band.slotted && band.readers > 0;
+    if (slottedLeft_ > 0) {
+        const std::size_t count =
+            std::min(mostDecodedBytes / slotBytes, slotsForEachWorker * pictureWorkers().threads());
+        slots_.emplace(slotBytes, std::clamp<std::size_t>(count, 1, slottedLeft_));
+    }
+}
+
+Making::~Making() {
+    // None may look at a slot once the slots are gone.
+    for (Band& band : bands_) {
+        if (band.slot) band.order->bands[band.index] = {};
+    }
 }
 
 void Making::work() {
@@ -123,6 +210,9 @@ void Making::work() {
         // Beyond the room for bands, only if nothing else can go on.
         if (band && held_ > 0 && held_ + band->bytes > mostDecodedBytes && (part || running_ > 0))
             band = nullptr;
+        Pixel* const slot = !part && band && band->slotted ? slots_->take() : nullptr;
+        // A band that finds no slot waits for one, unless nothing else can go on.
+        if (band && band->slotted && !slot && running_ > 0) band = nullptr;
         if (!part && !band) {
             changed_.wait(lock);
             continue;
@@ -133,6 +223,8 @@ void Making::work() {
         } else {
             ++nextBand_;
             held_ += band->bytes;
+            band->slot = slot;
+            if (band->slotted) --slottedLeft_;
         }
         lock.unlock();
         try {
@@ -151,6 +243,7 @@ void Making::work() {
             for (Band* read : part->reads) {
                 if (--read->readers > 0) continue;
                 read->order->bands[read->index] = {};
+                if (read->slot) slots_->give(std::exchange(read->slot, nullptr), slottedLeft_);
                 held_ -= read->bytes;
             }
         } else {
@@ -170,7 +263,12 @@ Making::Part* Making::readyPart() {
 
 void Making::decode(Band& band) {
     Order& order = *band.order;
-    Image& image = order.bands[band.index] = order.webp->decode(band.index);
+    const int top = order.webp->top(band.index);
+    const Area area{0, 0, order.webp->width(), order.webp->bottom(band.index) - top};
+    Image into;
+    if (band.slot) into = Image(area, band.slot);
+    if (order.keepDecoded) into = Image(area, order.decoded.image.at(0, top));
+    Image& image = order.bands[band.index] = order.webp->decode(band.index, std::move(into));
     order.rows.lay(order.webp->top(band.index), image);
 }
 
@@ -190,6 +288,10 @@ void fulfil(std::span<Order> orders) {
         order.webp.emplace(*order.picture);
         order.rows = Rows(order.webp->width(), order.webp->height());
         order.bands.resize(order.webp->bands());
+        if (order.keepDecoded) {
+            order.decoded = {Image({0, 0, order.webp->width(), order.webp->height()}), order.picture->box,
+                             order.picture->opaque};
+        }
     });
     for (Order& order : orders) {
         const Original* cached = order.cached;
@@ -203,13 +305,6 @@ void fulfil(std::span<Order> orders) {
     // Waking all the workers for one small picture would cost more than making it.
     workers.share(std::min(workers.threads(), making.tasks()), [&making](std::size_t) { making.work(); });
     making.rethrow();
-    for (Order& order : orders) {
-        if (!order.keepDecoded) continue;
-        order.decoded = {Image({0, 0, order.rows.width(), order.rows.height()}), order.picture->box,
-                         order.picture->opaque};
-        for (int y = 0; y < order.rows.height(); ++y)
-            std::copy_n(order.rows.at(0, y), order.rows.width(), order.decoded.image.at(0, y));
-    }
 }
 
 }  // namespace

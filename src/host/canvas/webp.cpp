@@ -40,11 +40,12 @@ Webp::Webp(const Picture& picture) : picture_(&picture), bytes_(picture.size) {
     if (bands_.empty()) throw ArtError(picture.file + ": a picture is damaged");
 }
 
-Image Webp::decode(std::size_t band) const {
+Image Webp::decode(std::size_t band, Image into) const {
     const auto& [offset, size, top, rows] = bands_[band];
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config)) throw ArtError(picture_->file + ": a picture is damaged");
-    Image image({0, 0, width_, rows});
+    const Area area{0, 0, width_, rows};
+    Image image = into.area() == area ? std::move(into) : Image(area);
     config.options.use_threads = 0;  // Pictures and bands are decoded side by side already.
     config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
     config.output.is_external_memory = 1;

@@ -20,8 +20,8 @@ public:
     /// The rows of the picture that a band holds.
     int top(std::size_t band) const { return bands_[band].top; }
     int bottom(std::size_t band) const { return bands_[band].top + bands_[band].rows; }
-    /// The pixels of a band's rows. Throws ArtError when it is damaged.
-    Image decode(std::size_t band) const;
+    /// The pixels of a band's rows, in `into` if that covers them. Throws ArtError when it is damaged.
+    Image decode(std::size_t band, Image into = {}) const;
 
 private:
     struct Band {

@@ -155,6 +155,28 @@ TEST_F(CanvasTest, APictureInBandsLooksAsItDoesWhole) {
     }
 }
 
+TEST_F(CanvasTest, APictureInMoreBandsThanAreHeldAtOnceLooksAsItDoesWhole) {
+    // The bands of a view take turns in a few slots of memory, and those of a turning picture are decoded
+    // into its original: a slot taken again while it is read, or given back too soon, shows wrong rows.
+    const auto paint = [](Point p) {
+        const auto level = [](double v) { return static_cast<Pixel>(std::lround(v)) & 0xff; };
+        return 0xff000000 | level(p.y * 3.1) << 16 | level(p.x * 0.9) << 8 | level(p.y / 7);
+    };
+    // 512 x 1200 pixels in 150 bands, several times as many as there are slots.
+    const Rect box{0, 0, 256, 600};
+    const Picture* whole = picture(box, paint);
+    const Picture* banded = picture(box, paint, 8);
+    for (const Matrix& place : {at(100, 10, 0.8, 0.8), at(400, 20, 0.8, 0.8, 3), at(700, 20, 0.7, 0.7, 5)}) {
+        std::vector<std::vector<Pixel>> shown;
+        for (const Picture* shape : {whole, banded}) {
+            canvas.draw({{shape, place}});
+            shown.emplace_back(canvas.image().at(0, 0),
+                               canvas.image().at(0, 0) + canvas.image().area().pixels());
+        }
+        EXPECT_TRUE(shown[0] == shown[1]) << place.e << ", " << place.f;
+    }
+}
+
 TEST_F(CanvasTest, ShrinkingAveragesFineDetail) {
     const Picture* stripes =
         picture({0, 0, 100, 100}, [](Point p) { return p.x == std::floor(p.x) ? white : black; });
