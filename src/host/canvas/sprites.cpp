@@ -9,6 +9,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -20,8 +21,13 @@
 namespace tarsel {
 namespace {
 
-/// The bands that are decoded and not yet used up take no more than this, unless one is larger.
+/// The bands that are decoded and not yet used up, with what the decoder takes for those that it is
+/// decoding, take no more than this, unless one band is larger.
 constexpr std::size_t mostDecodedBytes = 16 << 20;
+/// What the decoder takes for its own work, for each pixel that it decodes: about a byte and a half for a
+/// picture's colours, and up to nine for its alpha.
+constexpr std::size_t workingOpaque = 2;
+constexpr std::size_t workingWithAlpha = 8;
 /// Enough for each worker to decode a band while those decoded before wait for the parts that read them.
 constexpr std::size_t slotsForEachWorker = 4;
 /// A lookup walks the entries, so tiny sprites must not pile up without end.
@@ -119,7 +125,8 @@ private:
         Order* order;
         std::size_t index;
         std::size_t bytes;
-        int readers = 0;  ///< The parts that are still to read it.
+        std::size_t working = 0;  ///< What the decoder takes beside, while it decodes.
+        int readers = 0;          ///< The parts that are still to read it.
         bool decoded = false;
         bool slotted = false;  ///< Whether it is decoded into a slot.
         Pixel* slot = nullptr;
@@ -137,9 +144,13 @@ private:
 
     std::vector<Band> bands_;
     std::vector<Part> parts_;
-    std::size_t nextBand_ = 0;  ///< Bands are begun in order, those of the largest pictures first.
+    /// The order in which bands are begun: the largest first, since the making ends with the last, and a
+    /// picture too small to be baked in bands is decoded whole.
+    std::vector<std::size_t> begun_;
+    std::size_t nextBand_ = 0;
     std::size_t partsLeft_ = 0;
-    std::size_t held_ = 0;  ///< The bytes of the bands that are decoding or waiting for readers.
+    std::size_t held_ = 0;     ///< The bytes of the bands that are decoding or waiting for readers.
+    std::size_t working_ = 0;  ///< What the decoder takes beside for the bands that are decoding.
     std::optional<Slots> slots_;
     std::size_t slottedLeft_ = 0;  ///< The bands that are to be decoded into a slot and are not begun.
     std::size_t running_ = 0;
@@ -153,7 +164,9 @@ Making::Making(std::span<Order> orders) {
         if (!order.webp) continue;
         for (std::size_t k = 0; k < order.webp->bands(); ++k) {
             const auto rows = static_cast<std::size_t>(order.webp->bottom(k) - order.webp->top(k));
-            bands_.push_back({&order, k, rows * order.webp->width() * sizeof(Pixel)});
+            const std::size_t pixels = rows * order.webp->width();
+            bands_.push_back({&order, k, pixels * sizeof(Pixel),
+                              pixels * (order.picture->opaque ? workingOpaque : workingWithAlpha)});
         }
     }
     for (Band* band = bands_.data(); Order & order : orders) {
@@ -177,6 +190,9 @@ Making::Making(std::span<Order> orders) {
             for (Band& read : own) ++read.readers;
     }
     partsLeft_ = parts_.size();
+    begun_.resize(bands_.size());
+    std::iota(begun_.begin(), begun_.end(), std::size_t{0});
+    std::ranges::stable_sort(begun_, std::greater{}, [this](std::size_t k) { return bands_[k].bytes; });
     // The bands of large pictures take slots the size of the largest; the bands of a kept original are
     // decoded into it.
     std::size_t slotBytes = 0;
@@ -203,13 +219,13 @@ void Making::work() {
     std::unique_lock lock(mutex_);
     while (!failure_) {
         // A band that none reads is not decoded.
-        while (nextBand_ < bands_.size() && bands_[nextBand_].readers == 0) ++nextBand_;
+        while (nextBand_ < bands_.size() && bands_[begun_[nextBand_]].readers == 0) ++nextBand_;
         if (partsLeft_ == 0 && nextBand_ == bands_.size() && running_ == 0) break;
         Part* part = readyPart();
-        Band* band = nextBand_ < bands_.size() ? &bands_[nextBand_] : nullptr;
+        Band* band = nextBand_ < bands_.size() ? &bands_[begun_[nextBand_]] : nullptr;
         // Beyond the room for bands, only if nothing else can go on.
-        if (band && held_ > 0 && held_ + band->bytes > mostDecodedBytes && (part || running_ > 0))
-            band = nullptr;
+        const std::size_t adds = band ? band->bytes + working_ + band->working : 0;
+        if (band && held_ > 0 && held_ + adds > mostDecodedBytes && (part || running_ > 0)) band = nullptr;
         Pixel* const slot = !part && band && band->slotted ? slots_->take() : nullptr;
         // A band that finds no slot waits for one, unless nothing else can go on.
         if (band && band->slotted && !slot && running_ > 0) band = nullptr;
@@ -223,6 +239,7 @@ void Making::work() {
         } else {
             ++nextBand_;
             held_ += band->bytes;
+            working_ += band->working;
             band->slot = slot;
             if (band->slotted) --slottedLeft_;
         }
@@ -248,6 +265,7 @@ void Making::work() {
             }
         } else {
             band->decoded = true;
+            working_ -= band->working;
         }
         changed_.notify_all();
     }
@@ -276,31 +294,28 @@ void Making::make(Part& part) {
     part.resampling->make(part.index);
 }
 
-/// Reads the pictures, then decodes and makes them with the workers.
+/// Reads the pictures and lays out their sprites, then decodes and makes them, all with the workers.
 void fulfil(std::span<Order> orders) {
     Workers& workers = pictureWorkers();
     workers.share(orders.size(), [&orders](std::size_t k) {
         Order& order = orders[k];
         if (order.cached) {
             order.rows = Rows(order.cached->image);
-            return;
+        } else {
+            order.webp.emplace(*order.picture);
+            order.rows = Rows(order.webp->width(), order.webp->height());
+            order.bands.resize(order.webp->bands());
+            if (order.keepDecoded) {
+                order.decoded = {Image({0, 0, order.webp->width(), order.webp->height()}), order.picture->box,
+                                 order.picture->opaque};
+            }
         }
-        order.webp.emplace(*order.picture);
-        order.rows = Rows(order.webp->width(), order.webp->height());
-        order.bands.resize(order.webp->bands());
-        if (order.keepDecoded) {
-            order.decoded = {Image({0, 0, order.webp->width(), order.webp->height()}), order.picture->box,
-                             order.picture->opaque};
-        }
-    });
-    for (Order& order : orders) {
-        const Original* cached = order.cached;
-        const Rect& box = cached ? cached->box : order.picture->box;
-        const bool opaque = cached ? cached->opaque : order.picture->opaque;
+        const Rect& box = order.cached ? order.cached->box : order.picture->box;
+        const bool opaque = order.cached ? order.cached->opaque : order.picture->opaque;
         order.resamplings.reserve(order.sprites.size());
         for (const Sprite* sprite : order.sprites)
             order.resamplings.emplace_back(order.rows, box, opaque, sprite->toPixels, sprite->area);
-    }
+    });
     Making making(orders);
     // Waking all the workers for one small picture would cost more than making it.
     workers.share(std::min(workers.threads(), making.tasks()), [&making](std::size_t) { making.work(); });
