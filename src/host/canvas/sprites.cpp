@@ -25,9 +25,10 @@ namespace {
 /// decoding, take no more than this, unless one band is larger.
 constexpr std::size_t mostDecodedBytes = 16 << 20;
 /// What the decoder takes for its own work, for each pixel that it decodes: about a byte and a half for a
-/// picture's colours, and up to nine for its alpha.
+/// picture's colours, and up to nine more for its alpha. Counted high, since the peak is set when several
+/// pictures with alpha are decoded at once.
 constexpr std::size_t workingOpaque = 2;
-constexpr std::size_t workingWithAlpha = 8;
+constexpr std::size_t workingWithAlpha = 10;
 /// Enough for each worker to decode a band while those decoded before wait for the parts that read them.
 constexpr std::size_t slotsForEachWorker = 4;
 /// A lookup walks the entries, so tiny sprites must not pile up without end.
