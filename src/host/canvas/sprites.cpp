@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -122,6 +123,7 @@ public:
     }
 
 private:
+    struct Part;
     struct Band {
         Order* order;
         std::size_t index;
@@ -131,20 +133,21 @@ private:
         bool decoded = false;
         bool slotted = false;  ///< Whether it is decoded into a slot.
         Pixel* slot = nullptr;
+        std::vector<Part*> parts;  ///< Those that read it.
     };
     struct Part {
         Resampling* resampling;
         std::size_t index;
         std::vector<Band*> reads;
-        bool taken = false;
+        std::size_t waiting = 0;  ///< The bands that it reads and that are not decoded yet.
     };
 
-    Part* readyPart();
     void decode(Band& band);
     void make(Part& part);
 
     std::vector<Band> bands_;
     std::vector<Part> parts_;
+    std::deque<Part*> ready_;  ///< Parts whose bands are all decoded, in the order that they became so.
     /// The order in which bands are begun: the largest first, since the making ends with the last, and a
     /// picture too small to be baked in bands is decoded whole.
     std::vector<std::size_t> begun_;
@@ -191,6 +194,11 @@ Making::Making(std::span<Order> orders) {
             for (Band& read : own) ++read.readers;
     }
     partsLeft_ = parts_.size();
+    for (Part& part : parts_) {
+        part.waiting = part.reads.size();
+        for (Band* read : part.reads) read->parts.push_back(&part);
+        if (part.waiting == 0) ready_.push_back(&part);
+    }
     begun_.resize(bands_.size());
     std::iota(begun_.begin(), begun_.end(), std::size_t{0});
     std::ranges::stable_sort(begun_, std::greater{}, [this](std::size_t k) { return bands_[k].bytes; });
@@ -222,7 +230,7 @@ void Making::work() {
         // A band that none reads is not decoded.
         while (nextBand_ < bands_.size() && bands_[begun_[nextBand_]].readers == 0) ++nextBand_;
         if (partsLeft_ == 0 && nextBand_ == bands_.size() && running_ == 0) break;
-        Part* part = readyPart();
+        Part* part = ready_.empty() ? nullptr : ready_.front();
         Band* band = nextBand_ < bands_.size() ? &bands_[begun_[nextBand_]] : nullptr;
         // Beyond the room for bands, only if nothing else can go on.
         const std::size_t adds = band ? band->bytes + working_ + band->working : 0;
@@ -236,7 +244,7 @@ void Making::work() {
         }
         ++running_;
         if (part) {
-            part->taken = true;
+            ready_.pop_front();
         } else {
             ++nextBand_;
             held_ += band->bytes;
@@ -267,17 +275,13 @@ void Making::work() {
         } else {
             band->decoded = true;
             working_ -= band->working;
+            for (Part* reader : band->parts) {
+                if (--reader->waiting == 0) ready_.push_back(reader);
+            }
         }
         changed_.notify_all();
     }
     changed_.notify_all();
-}
-
-Making::Part* Making::readyPart() {
-    for (Part& part : parts_) {
-        if (!part.taken && std::ranges::all_of(part.reads, &Band::decoded)) return &part;
-    }
-    return nullptr;
 }
 
 void Making::decode(Band& band) {
