@@ -13,11 +13,6 @@
 namespace tarsel {
 namespace {
 
-std::size_t pageRounded(std::size_t bytes) {
-    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    return (bytes + page - 1) / page * page;
-}
-
 /// An edge that reaches less than this into a pixel is a rounding error.
 constexpr double sliver = 1.0 / 64;
 /// Far beyond any screen, yet small enough that sums of coordinates stay within an int.
@@ -51,7 +46,7 @@ Pixel* allocate(std::size_t bytes) {
     auto* const start = static_cast<char*>(mapped);
     const auto address = reinterpret_cast<std::uintptr_t>(start);
     char* const aligned = start + (hugePage - address % hugePage) % hugePage;
-    const std::size_t kept = pageRounded(bytes);
+    const std::size_t kept = wholePages(bytes);
     if (aligned > start) munmap(start, aligned - start);
     munmap(aligned + kept, start + bytes + slack - (aligned + kept));
     madvise(aligned, bytes / hugePage * hugePage, MADV_HUGEPAGE);
@@ -108,6 +103,11 @@ Area Area::united(const Area& other) const {
     return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
 }
 
+std::size_t wholePages(std::size_t bytes) {
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
 Image::Image(Area area) : area_(area), pixels_(allocate(bytes()), GiveBack{bytes(), false}) {}
 
 void Image::GiveBack::operator()(Pixel* pixels) const {
@@ -115,7 +115,7 @@ void Image::GiveBack::operator()(Pixel* pixels) const {
     if (bytes < leastMapped) {
         std::free(pixels);
     } else {
-        munmap(pixels, pageRounded(bytes));
+        munmap(pixels, wholePages(bytes));
     }
 }
 

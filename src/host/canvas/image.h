@@ -47,6 +47,9 @@ struct Area {
     bool operator==(const Area&) const = default;
 };
 
+/// `bytes` rounded up to whole pages of memory.
+std::size_t wholePages(std::size_t bytes);
+
 /// Pixels that cover an area, and are addressed by that area's coordinates. They start undefined.
 class Image {
 public:

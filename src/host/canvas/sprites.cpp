@@ -1,7 +1,6 @@
 #include "host/canvas/sprites.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,11 +38,6 @@ constexpr std::size_t mostEntries = 1024;
 std::size_t largestOriginal(const Picture& picture) {
     return static_cast<std::size_t>(std::ceil(2 * picture.box.w) * std::ceil(2 * picture.box.h)) *
            sizeof(Pixel);
-}
-
-std::size_t wholePages(std::size_t bytes) {
-    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    return (bytes + page - 1) / page * page;
 }
 
 /// Memory for the bands of one making, in slots of one size that the bands take in turn: taking pages
