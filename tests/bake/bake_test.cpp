@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bake/compiler.h"
 #include "host/canvas/image_canvas.h"
@@ -27,12 +29,17 @@ const Symbol& bakeAndRead(const ScratchFolder& folder, BakedArt& art, std::strin
     return art.symbol("clip");
 }
 
-/// The width and height of a picture as it is stored: of its first band, and of all its bands.
-std::pair<int, int> storedSize(const Picture& picture) {
+std::string storedBytes(const Picture& picture) {
     std::ifstream file(picture.file, std::ios::binary);
     std::string bytes(picture.size, '\0');
     file.seekg(static_cast<std::streamoff>(picture.offset));
     file.read(bytes.data(), std::ssize(bytes));
+    return bytes;
+}
+
+/// The width and height of a picture as it is stored: of its first band, and of all its bands.
+std::pair<int, int> storedSize(const Picture& picture) {
+    const std::string bytes = storedBytes(picture);
     int width = 0;
     int height = 0;
     WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height);
@@ -109,6 +116,55 @@ TEST(Bake, ALargePictureIsBakedInBandsThatMeetInPlace) {
         if (std::abs(level - (y * 255 + 540) / 1080) > 6) wrong.push_back(y);
     }
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " rows out of place, the first " << wrong.front();
+}
+
+/// The alpha of a picture as it is stored, its bands decoded one after another, a row of bytes at a time.
+std::vector<std::vector<int>> storedAlpha(const Picture& picture) {
+    const std::string bytes = storedBytes(picture);
+    std::vector<std::vector<int>> rows;
+    for (std::size_t at = 0; at + 8 <= bytes.size();) {
+        const auto* band = reinterpret_cast<const std::uint8_t*>(bytes.data() + at);
+        const std::size_t size = 8 + (band[4] | band[5] << 8 | band[6] << 16 | std::size_t{band[7]} << 24);
+        int width = 0;
+        int height = 0;
+        std::uint8_t* pixels = WebPDecodeRGBA(band, size, &width, &height);
+        if (!pixels) throw std::runtime_error("a band does not decode");
+        for (int y = 0; y < height; ++y) {
+            std::vector<int>& row = rows.emplace_back(width);
+            for (int x = 0; x < width; ++x) row[x] = pixels[(y * width + x) * 4 + 3];
+        }
+        WebPFree(pixels);
+        at += size;
+    }
+    return rows;
+}
+
+TEST(Bake, APictureKeepsItsAlphaExactlyInEveryBand) {
+    // A veil that thickens from the top down, over the whole stage: baked in bands, each with its alpha,
+    // every row must come back with one level across, each level as drawn.
+    const ScratchFolder folder;
+    BakedArt art{folder.path()};
+    const Symbol& veil = bakeAndRead(folder, art, R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+  <defs><linearGradient id="thicken" x2="0" y2="1"><stop offset="0" stop-color="#358" stop-opacity="0"/>
+    <stop offset="1" stop-color="#358"/></linearGradient></defs>
+  <rect width="960" height="540" fill="url(#thicken)"/>
+  <path d="M0 0v540M2 0v540M4 0v540M6 0v540M8 0v540" stroke="#358" stroke-opacity="0.5" stroke-width="0.5"/>
+</svg>)svg");
+    ASSERT_EQ(veil.children.size(), 1u);
+    const Picture& picture = *veil.children[0].symbol->picture;
+    ASSERT_FALSE(picture.opaque);
+    ASSERT_EQ(storedSize(picture), std::pair(1920, 64));
+
+    const std::vector<std::vector<int>> alpha = storedAlpha(picture);
+    ASSERT_EQ(alpha.size(), 1080u);
+    std::vector<int> wrong;
+    for (int y = 0; y < 1080; ++y) {
+        const std::vector<int>& row = alpha[y];
+        const bool even =
+            std::all_of(row.begin() + 20, row.end(), [&](int level) { return level == row[20]; });
+        if (!even || std::abs(row[20] - (y * 255 + 540) / 1080) > 1) wrong.push_back(y);
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " rows not as drawn, the first " << wrong.front();
 }
 
 TEST(Bake, ASoftPictureIsStoredSmallerAndShowsAsItWasDrawn) {

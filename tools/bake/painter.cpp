@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "bake/words.h"
@@ -19,6 +20,9 @@ using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 constexpr double pixelsPerUnit = 2;
 constexpr double hitCell = 2;
 constexpr float webpQuality = 88;
+/// The encoder's ways of filtering alpha before compressing it: quickly guessed, or the best of all tried.
+constexpr int alphaFilteringFast = 1;
+constexpr int alphaFilteringBest = 2;
 constexpr Rect farthest{-2000, -2000, 6000, 6000};
 
 /// Premultiplied ARGB pixels over a box.
@@ -265,15 +269,17 @@ constexpr int bandRows = 64;
 /// Smaller pictures decode quickly enough whole.
 constexpr std::size_t leastBandedPixels = 1 << 19;
 
-/// Rows `top` to `top + rows` of an image whose colours are not multiplied by their alpha.
-std::string webpOf(const Image& image, int top, int rows) {
+/// Rows `top` to `top + rows` of an image whose colours are not multiplied by their alpha, encoded with
+/// the encoder's effort `method` and its way `alphaFiltering` of filtering the alpha before compressing it.
+std::string encoded(const Image& image, int top, int rows, int method, int alphaFiltering) {
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);
     if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, webpQuality) || !WebPPictureInit(&picture))
         throw BadValue("WebP is unusable");
-    config.method = 2;
+    config.method = method;
+    config.alpha_filtering = alphaFiltering;
     picture.use_argb = 1;
     picture.width = picture.argb_stride = image.width;
     picture.height = rows;
@@ -287,6 +293,54 @@ std::string webpOf(const Image& image, int top, int rows) {
     WebPMemoryWriterClear(&writer);
     if (!encoded) throw BadValue("the picture is too large");
     return bytes;
+}
+
+std::uint32_t littleEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+void putLittleEndian(std::string& bytes, std::size_t at, std::size_t value) {
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i) & 255);
+}
+
+bool isAlpha(std::string_view chunk) {
+    return chunk.starts_with("ALPH");
+}
+
+/// A WebP file's chunks, each with its header and padding, after the file's own header of 12 bytes.
+std::vector<std::string_view> chunksOf(const std::string& webp) {
+    std::vector<std::string_view> chunks;
+    for (std::size_t at = 12; at + 8 <= webp.size();) {
+        const std::size_t size = littleEndian(webp, at + 4);
+        const std::size_t whole = std::min(8 + size + size % 2, webp.size() - at);
+        chunks.emplace_back(webp.data() + at, whole);
+        at += whole;
+    }
+    return chunks;
+}
+
+/// `webp` with its alpha chunk in place of its own taken from `alphaFrom`, an encoding of the same picture.
+std::string withAlphaOf(const std::string& webp, const std::string& alphaFrom) {
+    const std::vector<std::string_view> from = chunksOf(alphaFrom);
+    const auto alpha = std::ranges::find_if(from, isAlpha);
+    if (alpha == from.end()) return webp;
+    std::string joined = webp.substr(0, 12);
+    for (const std::string_view chunk : chunksOf(webp)) joined += isAlpha(chunk) ? *alpha : chunk;
+    putLittleEndian(joined, 4, joined.size() - 8);
+    return joined;
+}
+
+/// Rows `top` to `top + rows` of an image whose colours are not multiplied by their alpha.
+///
+/// The colours are encoded with some effort, for their size. The alpha, which is kept exactly, is encoded
+/// with the least: the decoder then needs about a byte for each pixel of alpha in place of four, and that
+/// memory is what sets how many pictures with alpha the game can decode at once.
+std::string webpOf(const Image& image, int top, int rows) {
+    const std::string colours = encoded(image, top, rows, 2, alphaFilteringFast);
+    if (std::ranges::none_of(chunksOf(colours), isAlpha)) return colours;
+    return withAlphaOf(colours, encoded(image, top, rows, 0, alphaFilteringBest));
 }
 
 /// One WebP image, or for a large picture its bands from the top down, each a WebP image of its own.

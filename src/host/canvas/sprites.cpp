@@ -25,8 +25,8 @@ namespace {
 /// decoding, take no more than this, unless one band is larger.
 constexpr std::size_t mostDecodedBytes = 16 << 20;
 /// What the decoder takes for its own work, for each pixel that it decodes: about a byte and a half for a
-/// picture's colours, and up to nine more for its alpha. Counted high, since the peak is set when several
-/// pictures with alpha are decoded at once.
+/// picture's colours, and for its alpha about two more in a large picture, up to ten in a small one. Alpha is
+/// counted high: counted lower, more pictures with alpha are decoded at once, and the peak rises with them.
 constexpr std::size_t workingOpaque = 2;
 constexpr std::size_t workingWithAlpha = 10;
 /// Enough for each worker to decode a band while those decoded before wait for the parts that read them.
