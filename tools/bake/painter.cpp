@@ -335,7 +335,7 @@ std::string withAlphaOf(const std::string& webp, const std::string& alphaFrom) {
 /// Rows `top` to `top + rows` of an image whose colours are not multiplied by their alpha.
 ///
 /// The colours are encoded with some effort, for their size. The alpha, which is kept exactly, is encoded
-/// with the least: the decoder then needs about a byte for each pixel of alpha in place of four, and that
+/// with the least: the decoder then needs a byte for each pixel of alpha where it often needs four, and that
 /// memory is what sets how many pictures with alpha the game can decode at once.
 std::string webpOf(const Image& image, int top, int rows) {
     const std::string colours = encoded(image, top, rows, 2, alphaFilteringFast);
