@@ -20,6 +20,9 @@ using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 constexpr double pixelsPerUnit = 2;
 constexpr double hitCell = 2;
 constexpr float webpQuality = 88;
+/// The encoder's effort, from 0 to 6: some for the colours, for their size, and the least for the alpha.
+constexpr int colourEffort = 2;
+constexpr int leastEffort = 0;
 /// The encoder's ways of filtering alpha before compressing it: quickly guessed, or the best of all tried.
 constexpr int alphaFilteringFast = 1;
 constexpr int alphaFilteringBest = 2;
@@ -338,9 +341,9 @@ std::string withAlphaOf(const std::string& webp, const std::string& alphaFrom) {
 /// with the least: the decoder then needs a byte for each pixel of alpha where it often needs four, and that
 /// memory is what sets how many pictures with alpha the game can decode at once.
 std::string webpOf(const Image& image, int top, int rows) {
-    const std::string colours = encoded(image, top, rows, 2, alphaFilteringFast);
+    const std::string colours = encoded(image, top, rows, colourEffort, alphaFilteringFast);
     if (std::ranges::none_of(chunksOf(colours), isAlpha)) return colours;
-    return withAlphaOf(colours, encoded(image, top, rows, 0, alphaFilteringBest));
+    return withAlphaOf(colours, encoded(image, top, rows, leastEffort, alphaFilteringBest));
 }
 
 /// One WebP image, or for a large picture its bands from the top down, each a WebP image of its own.
